@@ -1,0 +1,196 @@
+#include "ConfigurationFiles.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+using std::filesystem::path;
+
+// Every driver type's text in "Driver type.txt", in the order of TDriverType.
+constexpr std::array<std::string_view, DriverTypeCount> DriverTypeNames = {
+    "WS2801", "WS2811", "WS2812", "WS2812B", "WS2813", "WS2815",
+    "WS2818", "UCS1903", "APA102", "PL9823", "SK6812", "SK9822",
+};
+
+// A previous "Mode.txt" bigger than this is not something this program wrote: it is not read back.
+constexpr std::size_t RestoreLimit = 64 * 1024;
+
+void AddLine(std::string& text, std::string_view line)
+{
+    text += line;
+    text += "\r\n";
+}
+
+std::string PortLine(const TDeviceSettings& settings)
+{
+    const bool sarnik = settings.Model() == TDeviceModel::Sarnik;
+    const TPortRange& d = settings.Range(TPort::D);
+    const TPortRange& s = settings.Range(TPort::S);
+    std::string line = "PORT:\"";
+    for (const int number : {int{d.start}, int{d.end}, int{s.start}, int{s.end}})
+        line += std::to_string(number) + ",";
+    if (sarnik)
+        line += std::to_string(DmxStart(settings)) + "," + std::to_string(settings.DmxEnd());
+    else
+        line += "0,0";
+    return line + "\"";
+}
+
+std::string RfModeLine(TRfMode mode)
+{
+    switch (mode) {
+    case TRfMode::None:
+        return "RF-NONE";
+    case TRfMode::Master:
+        return "Master";
+    case TRfMode::Slave:
+        return "Slave";
+    }
+    return {};
+}
+
+std::string DisplayName(const path& file)
+{
+    const std::u8string text = file.u8string();
+    return {text.begin(), text.end()};
+}
+
+[[noreturn]] void Fail(const path& file, std::error_code error, std::string_view consequence = {})
+{
+    throw TWriteError("Cannot write \"" + DisplayName(file) + "\": " + error.message() + std::string(consequence));
+}
+
+// Writes `bytes` whole into a new file beside `target`, flushed and closed, and returns its path.
+// Leaves nothing behind when it fails.
+path Prepare(TFileOperations& files, const path& target, std::string_view bytes)
+{
+    TFileOperations::Handle handle{};
+    path temporary;
+    if (const auto error = files.CreateTemporary(target, handle, temporary))
+        Fail(target, error);
+
+    const auto abandon = [&](std::error_code error, bool open) {
+        if (open)
+            (void)files.Close(handle);
+        (void)files.Remove(temporary);
+        Fail(target, error);
+    };
+    while (!bytes.empty()) {
+        std::size_t written = 0;
+        auto error = files.WriteSome(handle, bytes.data(), bytes.size(), written);
+        if (!error && written == 0)
+            error = std::make_error_code(std::errc::io_error);
+        if (error)
+            abandon(error, true);
+        bytes.remove_prefix(written);
+    }
+    if (const auto error = files.Flush(handle))
+        abandon(error, true);
+    if (const auto error = files.Close(handle))
+        abandon(error, false);
+    return temporary;
+}
+
+// What stood at a path before it was replaced, so that it can be put back.
+struct TPrevious
+{
+    enum { Absent, Known, Unknown } state;
+    std::string bytes;
+};
+
+TPrevious ReadPrevious(TFileOperations& files, const path& file)
+{
+    TPrevious previous{TPrevious::Known, {}};
+    if (const auto error = files.ReadSmallFile(file, RestoreLimit, previous.bytes))
+        previous.state = error == std::errc::no_such_file_or_directory ? TPrevious::Absent : TPrevious::Unknown;
+    return previous;
+}
+
+bool Restore(TFileOperations& files, const path& file, const TPrevious& previous)
+{
+    if (previous.state == TPrevious::Absent)
+        return !files.Remove(file);
+    if (previous.state == TPrevious::Unknown)
+        return false;
+    try {
+        const path temporary = Prepare(files, file, previous.bytes);
+        if (files.Rename(temporary, file)) {
+            (void)files.Remove(temporary);
+            return false;
+        }
+        return true;
+    } catch (const TWriteError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string ModeText(const TDeviceSettings& settings)
+{
+    std::string text;
+    const bool sarnik = settings.Model() == TDeviceModel::Sarnik;
+    if (sarnik) {
+        AddLine(text, RfModeLine(settings.RfMode()));
+        if (settings.RfMode() != TRfMode::None)
+            AddLine(text, "CH" + std::to_string(settings.RfChannel()));
+    }
+    AddLine(text, "BRIGHTNESS=" + std::to_string(settings.Brightness()) + "%");
+    AddLine(text, "FPS=" + std::to_string(settings.Fps()));
+    AddLine(text, PortLine(settings));
+    if (sarnik && settings.RfMode() == TRfMode::Slave && settings.BrChange())
+        AddLine(text, "BRCHANGE");
+    return text;
+}
+
+std::string DriverTypeText(const TDeviceSettings& settings)
+{
+    const TDriverType type = settings.DriverType();
+    std::string text(DriverTypeNames[static_cast<std::size_t>(type)]);
+    if (type == TDriverType::WS2811 || type == TDriverType::UCS1903)
+        text += settings.Speed() == TSpeed::High ? " HS" : " LS";
+    return text;
+}
+
+path ConfigurationFilePath(const path& folder, const char* name)
+{
+    path::string_type text = folder.native();
+    text += path::preferred_separator;
+    text += path(name).native();
+    return text;
+}
+
+void WriteConfiguration(const TDeviceSettings& settings, const path& folder, TFileOperations& files)
+{
+    const path modePath = ConfigurationFilePath(folder, ModeFileName);
+    const path driverPath = ConfigurationFilePath(folder, DriverTypeFileName);
+
+    // Both files are complete on the medium before either replaces its predecessor, so a full or
+    // read-only card keeps the previous pair.
+    const path modeTemporary = Prepare(files, modePath, ModeText(settings));
+    path driverTemporary;
+    try {
+        driverTemporary = Prepare(files, driverPath, DriverTypeText(settings));
+    } catch (const TWriteError&) {
+        (void)files.Remove(modeTemporary);
+        throw;
+    }
+
+    const TPrevious previousMode = ReadPrevious(files, modePath);
+    if (const auto error = files.Rename(modeTemporary, modePath)) {
+        (void)files.Remove(modeTemporary);
+        (void)files.Remove(driverTemporary);
+        Fail(modePath, error);
+    }
+    if (const auto error = files.Rename(driverTemporary, driverPath)) {
+        (void)files.Remove(driverTemporary);
+        const bool restored = Restore(files, modePath, previousMode);
+        (void)files.FlushFolder(folder);
+        Fail(driverPath, error,
+             restored ? "; \"Mode.txt\" was put back as it was"
+                      : "; \"Mode.txt\" is new, \"Driver type.txt\" is not");
+    }
+    if (const auto error = files.FlushFolder(folder))
+        Fail(folder, error, "; the files may not be complete on the medium");
+}

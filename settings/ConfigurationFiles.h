@@ -1,0 +1,35 @@
+#pragma once
+
+#include "DeviceSettings.h"
+#include "FileOperations.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+// The program's whole output: "Mode.txt" and "Driver type.txt", written into the folder the user chose.
+
+inline constexpr char ModeFileName[] = "Mode.txt";
+inline constexpr char DriverTypeFileName[] = "Driver type.txt";
+
+// A configuration file that could not be written; the message names the file and the system's reason.
+class TWriteError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The bytes of "Mode.txt": one line per setting, each ended by CR LF.
+[[nodiscard]] std::string ModeText(const TDeviceSettings& settings);
+
+// The bytes of "Driver type.txt": the chip's name (with the speed for two chips) and no line end.
+[[nodiscard]] std::string DriverTypeText(const TDeviceSettings& settings);
+
+// The file's path: the folder, the platform's separator and the name, joined as they stand.
+[[nodiscard]] std::filesystem::path ConfigurationFilePath(const std::filesystem::path& folder,
+                                                          const char* name);
+
+// Writes both files so that, once this returns, both are complete on the medium; on any failure it
+// throws TWriteError and leaves the previous pair as it was wherever the system allows.
+void WriteConfiguration(const TDeviceSettings& settings, const std::filesystem::path& folder,
+                        TFileOperations& files = SystemFileOperations());

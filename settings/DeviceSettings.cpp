@@ -1,0 +1,143 @@
+#include "DeviceSettings.h"
+
+namespace {
+
+TSetting StartOf(TPort port)
+{
+    return port == TPort::D ? TSetting::PortDStart : TSetting::PortSStart;
+}
+
+TSetting EndOf(TPort port)
+{
+    return port == TPort::D ? TSetting::PortDEnd : TSetting::PortSEnd;
+}
+
+// Stores a value and reports it, unless it is already held.
+template <typename T> void Store(T& field, T value, TSetting setting, TChanges& changes)
+{
+    if (field == value)
+        return;
+    field = value;
+    changes.push_back({setting, static_cast<int>(value)});
+}
+
+template <typename T> TChanges StoreOne(T& field, T value, TSetting setting)
+{
+    TChanges changes;
+    Store(field, value, setting, changes);
+    return changes;
+}
+
+} // namespace
+
+TChanges TDeviceSettings::SetBrightness(int percent)
+{
+    return StoreOne(brightness_, percent, TSetting::Brightness);
+}
+
+TChanges TDeviceSettings::SetFps(int fps)
+{
+    return StoreOne(fps_, fps, TSetting::Fps);
+}
+
+TChanges TDeviceSettings::SetDmxEnd(int dmxEnd)
+{
+    return StoreOne(dmxEnd_, dmxEnd, TSetting::DmxEnd);
+}
+
+TChanges TDeviceSettings::SetDriverType(TDriverType type)
+{
+    return StoreOne(driverType_, type, TSetting::DriverType);
+}
+
+TChanges TDeviceSettings::SetSpeed(TSpeed speed)
+{
+    return StoreOne(speed_, speed, TSetting::Speed);
+}
+
+TChanges TDeviceSettings::SetRfMode(TRfMode mode)
+{
+    return StoreOne(rfMode_, mode, TSetting::RfMode);
+}
+
+TChanges TDeviceSettings::SetRfChannel(int channel)
+{
+    return StoreOne(rfChannel_, channel, TSetting::RfChannel);
+}
+
+TChanges TDeviceSettings::SetRangeStart(TPort port, int value)
+{
+    TChanges changes;
+    Store(RangeOf(port).start, static_cast<std::uint16_t>(value), StartOf(port), changes);
+    StartRule(port, changes);
+    return changes;
+}
+
+TChanges TDeviceSettings::SetRangeEnd(TPort port, int value)
+{
+    TChanges changes;
+    Store(RangeOf(port).end, static_cast<std::uint16_t>(value), EndOf(port), changes);
+    EndRule(port, changes);
+    return changes;
+}
+
+// A value changed by a rule runs its own rule at once, before the first rule goes on.
+void TDeviceSettings::ChangeStart(TPort port, int value, TChanges& changes)
+{
+    if (RangeOf(port).start == value)
+        return;
+    Store(RangeOf(port).start, static_cast<std::uint16_t>(value), StartOf(port), changes);
+    StartRule(port, changes);
+}
+
+void TDeviceSettings::ChangeEnd(TPort port, int value, TChanges& changes)
+{
+    if (RangeOf(port).end == value)
+        return;
+    Store(RangeOf(port).end, static_cast<std::uint16_t>(value), EndOf(port), changes);
+    EndRule(port, changes);
+}
+
+// A start at or past the end pulls the end along; a start of 0 turns the port off.
+void TDeviceSettings::StartRule(TPort port, TChanges& changes)
+{
+    if (RangeOf(port).start >= RangeOf(port).end)
+        ChangeEnd(port, RangeOf(port).start, changes);
+    if (RangeOf(port).start == 0)
+        ChangeEnd(port, 0, changes);
+}
+
+// An end at or below the start pulls the start along; an end above an off port's start turns it on at 1.
+void TDeviceSettings::EndRule(TPort port, TChanges& changes)
+{
+    if (RangeOf(port).end <= RangeOf(port).start)
+        ChangeStart(port, RangeOf(port).end, changes);
+    if (RangeOf(port).start == 0 && RangeOf(port).end > 0)
+        ChangeStart(port, 1, changes);
+}
+
+TChanges TDeviceSettings::ApplyDefaults()
+{
+    const TDeviceSettings defaults(model_);
+    TChanges changes;
+    Store(brightness_, defaults.brightness_, TSetting::Brightness, changes);
+    Store(fps_, defaults.fps_, TSetting::Fps, changes);
+    for (const TPort port : {TPort::D, TPort::S}) {
+        ChangeStart(port, defaults.Range(port).start, changes);
+        ChangeEnd(port, defaults.Range(port).end, changes);
+    }
+    if (model_ == TDeviceModel::Sarnik)
+        Store(dmxEnd_, defaults.dmxEnd_, TSetting::DmxEnd, changes);
+    Store(speed_, defaults.speed_, TSetting::Speed, changes);
+    Store(driverType_, defaults.driverType_, TSetting::DriverType, changes);
+    if (model_ == TDeviceModel::Sarnik) {
+        Store(rfChannel_, defaults.rfChannel_, TSetting::RfChannel, changes);
+        Store(rfMode_, defaults.rfMode_, TSetting::RfMode, changes);
+    }
+    return changes;
+}
+
+int DmxStart(const TDeviceSettings& settings)
+{
+    return settings.DmxEnd() > 0 ? 1 : 0;
+}

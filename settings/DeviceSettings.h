@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The values one settings editor shows and saves, and the rules that keep each port's start and end
+// consistent. Knows nothing of windows or files.
+
+enum class TDeviceModel { Velmo, Sarnik };
+
+// In the order of the editors' buttons.
+enum class TDriverType {
+    WS2801,
+    WS2811,
+    WS2812,
+    WS2812B,
+    WS2813,
+    WS2815,
+    WS2818,
+    UCS1903,
+    APA102,
+    PL9823,
+    SK6812,
+    SK9822,
+};
+inline constexpr int DriverTypeCount = 12;
+
+enum class TSpeed { High, Low };
+
+enum class TRfMode { None, Master, Slave };
+
+// A port is either off (0, 0) or 1 <= start <= end <= 2048.
+struct TPortRange
+{
+    std::uint16_t start = 0;
+    std::uint16_t end = 0;
+    friend bool operator==(const TPortRange&, const TPortRange&) = default;
+};
+
+enum class TPort { D, S };
+
+// Every value an operation can change, so that an editor knows which control to move.
+enum class TSetting {
+    Brightness,
+    Fps,
+    PortDStart,
+    PortDEnd,
+    PortSStart,
+    PortSEnd,
+    DmxEnd,
+    DriverType,
+    Speed,
+    RfMode,
+    RfChannel,
+};
+
+// One value an operation changed and the value it now holds (enumerations as their underlying number).
+struct TChange
+{
+    TSetting setting;
+    int value;
+    friend bool operator==(const TChange&, const TChange&) = default;
+};
+using TChanges = std::vector<TChange>;
+
+inline constexpr std::uint16_t PortMax = 2048;
+inline constexpr std::uint16_t DmxMax = 170;
+
+class TDeviceSettings
+{
+public:
+    explicit TDeviceSettings(TDeviceModel model) : model_(model) {}
+
+    [[nodiscard]] TDeviceModel Model() const { return model_; }
+    [[nodiscard]] int Brightness() const { return brightness_; }
+    [[nodiscard]] int Fps() const { return fps_; }
+    [[nodiscard]] const TPortRange& Range(TPort port) const { return port == TPort::D ? portD_ : portS_; }
+    [[nodiscard]] int DmxEnd() const { return dmxEnd_; }
+    [[nodiscard]] TDriverType DriverType() const { return driverType_; }
+    [[nodiscard]] TSpeed Speed() const { return speed_; }
+    [[nodiscard]] TRfMode RfMode() const { return rfMode_; }
+    [[nodiscard]] int RfChannel() const { return rfChannel_; }
+    [[nodiscard]] bool BrChange() const { return brChange_; }
+
+    // Plain stores: the caller keeps the value in range (the editors' controls cannot leave it).
+    TChanges SetBrightness(int percent);
+    TChanges SetFps(int fps);
+    TChanges SetDmxEnd(int dmxEnd);
+    TChanges SetDriverType(TDriverType type);
+    TChanges SetSpeed(TSpeed speed);
+    TChanges SetRfMode(TRfMode mode);
+    TChanges SetRfChannel(int channel);
+    void SetBrChange(bool on) { brChange_ = on; }
+
+    // Stores a port's start or end and runs the pair rules. Each changed value is reported once per
+    // change, in the order of change; storing the value already held still runs the rule, which then
+    // leaves a consistent range as it is.
+    TChanges SetRangeStart(TPort port, int value);
+    TChanges SetRangeEnd(TPort port, int value);
+
+    // Puts every value but brChange back to its default through the same change path as a user would,
+    // in the order the editors' Default settings button shows them.
+    TChanges ApplyDefaults();
+
+private:
+    void StartRule(TPort port, TChanges& changes);
+    void EndRule(TPort port, TChanges& changes);
+    void ChangeStart(TPort port, int value, TChanges& changes);
+    void ChangeEnd(TPort port, int value, TChanges& changes);
+    TPortRange& RangeOf(TPort port) { return port == TPort::D ? portD_ : portS_; }
+
+    TDeviceModel model_;
+    int brightness_ = 50;
+    int fps_ = 30;
+    TPortRange portD_{1, 1024};
+    TPortRange portS_{1025, 2048};
+    TDriverType driverType_ = TDriverType::WS2813;
+    TSpeed speed_ = TSpeed::High;
+    int dmxEnd_ = DmxMax;
+    TRfMode rfMode_ = TRfMode::Master;
+    int rfChannel_ = 3;
+    bool brChange_ = true;
+};
+
+// 1 while the DMX range is on, 0 when its end is 0.
+[[nodiscard]] int DmxStart(const TDeviceSettings& settings);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+// The few system calls that writing the configuration files makes, behind one interface so that tests
+// can make any of them fail the way a full, read-only or failing card would.
+class TFileOperations
+{
+public:
+    using Handle = std::intptr_t;
+
+    virtual ~TFileOperations() = default;
+
+    // Creates a new, empty file for writing beside `target`, under a name of its own that no other file
+    // has, and returns its path.
+    virtual std::error_code CreateTemporary(const std::filesystem::path& target, Handle& handle,
+                                            std::filesystem::path& created) = 0;
+    // Writes some of `size` bytes and says how many in `written`; fewer than asked is not an error.
+    virtual std::error_code WriteSome(Handle handle, const char* data, std::size_t size,
+                                      std::size_t& written) = 0;
+    // Flushes the file's bytes to the device.
+    virtual std::error_code Flush(Handle handle) = 0;
+    virtual std::error_code Close(Handle handle) = 0;
+    // Replaces `to` by `from` in one step.
+    virtual std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual std::error_code Remove(const std::filesystem::path& path) = 0;
+    // Flushes the folder's entries, so that renames in it survive pulling the card.
+    virtual std::error_code FlushFolder(const std::filesystem::path& folder) = 0;
+    // Reads a regular file of at most `limit` bytes whole; a missing file is no_such_file_or_directory.
+    virtual std::error_code ReadSmallFile(const std::filesystem::path& path, std::size_t limit,
+                                          std::string& bytes) = 0;
+};
+
+// The real file system of this platform.
+TFileOperations& SystemFileOperations();

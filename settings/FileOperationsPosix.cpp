@@ -1,0 +1,130 @@
+#include "FileOperations.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
+class TPosixFileOperations final : public TFileOperations
+{
+public:
+    std::error_code CreateTemporary(const std::filesystem::path& target, Handle& handle,
+                                    std::filesystem::path& created) override
+    {
+        static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+        std::uniform_int_distribution<int> letter(0, sizeof Letters - 2);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string name = target.native() + ".";
+            for (int i = 0; i < 6; ++i)
+                name += Letters[letter(random_)];
+            // Mode 0666 so that, after the rename, the file has the permissions a plain create would give.
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                handle = fd;
+                created = name;
+                return {};
+            }
+            if (errno != EEXIST)
+                return LastError();
+        }
+        return std::make_error_code(std::errc::file_exists);
+    }
+
+    std::error_code WriteSome(Handle handle, const char* data, std::size_t size, std::size_t& written) override
+    {
+        ssize_t count;
+        do
+            count = ::write(static_cast<int>(handle), data, size);
+        while (count < 0 && errno == EINTR);
+        if (count < 0)
+            return LastError();
+        written = static_cast<std::size_t>(count);
+        return {};
+    }
+
+    std::error_code Flush(Handle handle) override
+    {
+        return ::fsync(static_cast<int>(handle)) == 0 ? std::error_code{} : LastError();
+    }
+
+    std::error_code Close(Handle handle) override
+    {
+        // After EINTR the descriptor is gone all the same on Linux; retrying could close another file.
+        if (::close(static_cast<int>(handle)) != 0 && errno != EINTR)
+            return LastError();
+        return {};
+    }
+
+    std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : LastError();
+    }
+
+    std::error_code Remove(const std::filesystem::path& path) override
+    {
+        return ::unlink(path.c_str()) == 0 ? std::error_code{} : LastError();
+    }
+
+    std::error_code FlushFolder(const std::filesystem::path& folder) override
+    {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return LastError();
+        std::error_code error;
+        // File systems that cannot flush a folder's entries say so with EINVAL; there is nothing to wait for.
+        if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+            error = LastError();
+        ::close(fd);
+        return error;
+    }
+
+    std::error_code ReadSmallFile(const std::filesystem::path& path, std::size_t limit,
+                                  std::string& bytes) override
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return LastError();
+        std::error_code error;
+        struct stat status{};
+        if (::fstat(fd, &status) != 0)
+            error = LastError();
+        else if (!S_ISREG(status.st_mode))
+            error = std::make_error_code(std::errc::invalid_argument);
+        else if (static_cast<std::size_t>(status.st_size) > limit)
+            error = std::make_error_code(std::errc::file_too_large);
+        else {
+            bytes.resize(static_cast<std::size_t>(status.st_size));
+            std::size_t done = 0;
+            while (!error && done < bytes.size()) {
+                const ssize_t count = ::read(fd, bytes.data() + done, bytes.size() - done);
+                if (count < 0 && errno != EINTR)
+                    error = LastError();
+                else if (count == 0)
+                    bytes.resize(done);
+                else if (count > 0)
+                    done += static_cast<std::size_t>(count);
+            }
+        }
+        ::close(fd);
+        return error;
+    }
+
+private:
+    std::mt19937 random_{std::random_device{}()};
+};
+
+} // namespace
+
+TFileOperations& SystemFileOperations()
+{
+    static TPosixFileOperations operations;
+    return operations;
+}

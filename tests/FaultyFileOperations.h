@@ -1,0 +1,103 @@
+#pragma once
+
+#include "FileOperations.h"
+
+#include <string>
+#include <vector>
+
+// The real file system, except that one chosen call fails with a chosen error, the way a full,
+// read-only or failing card would. Writes can also be cut short after a number of bytes.
+class TFaultyFileOperations final : public TFileOperations
+{
+public:
+    enum class TCall { CreateTemporary, WriteSome, Flush, Close, Rename, FlushFolder };
+
+    // Fails the `occurrence`-th call (counting from 1) of the given kind.
+    void FailOn(TCall call, int occurrence, std::errc error)
+    {
+        failing_ = call;
+        occurrence_ = occurrence;
+        error_ = std::make_error_code(error);
+    }
+
+    // Accepts this many bytes in all; any write past them fails with "No space left on device".
+    void AcceptBytes(std::size_t bytes) { space_ = bytes; }
+
+    // Every path a temporary file was created at.
+    [[nodiscard]] const std::vector<std::filesystem::path>& Temporaries() const { return temporaries_; }
+
+    std::error_code CreateTemporary(const std::filesystem::path& target, Handle& handle,
+                                    std::filesystem::path& created) override
+    {
+        if (auto error = Fault(TCall::CreateTemporary))
+            return error;
+        const auto error = real_.CreateTemporary(target, handle, created);
+        if (!error)
+            temporaries_.push_back(created);
+        return error;
+    }
+
+    std::error_code WriteSome(Handle handle, const char* data, std::size_t size, std::size_t& written) override
+    {
+        if (auto error = Fault(TCall::WriteSome))
+            return error;
+        if (space_ == 0)
+            return std::make_error_code(std::errc::no_space_on_device);
+        const auto error = real_.WriteSome(handle, data, std::min(size, space_), written);
+        space_ -= error ? 0 : written;
+        return error;
+    }
+
+    std::error_code Flush(Handle handle) override
+    {
+        if (auto error = Fault(TCall::Flush))
+            return error;
+        return real_.Flush(handle);
+    }
+
+    std::error_code Close(Handle handle) override
+    {
+        // A failing close still releases the handle, as the system's does.
+        const auto real = real_.Close(handle);
+        if (auto error = Fault(TCall::Close))
+            return error;
+        return real;
+    }
+
+    std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        if (auto error = Fault(TCall::Rename))
+            return error;
+        return real_.Rename(from, to);
+    }
+
+    std::error_code Remove(const std::filesystem::path& path) override { return real_.Remove(path); }
+
+    std::error_code FlushFolder(const std::filesystem::path& folder) override
+    {
+        if (auto error = Fault(TCall::FlushFolder))
+            return error;
+        return real_.FlushFolder(folder);
+    }
+
+    std::error_code ReadSmallFile(const std::filesystem::path& path, std::size_t limit,
+                                  std::string& bytes) override
+    {
+        return real_.ReadSmallFile(path, limit, bytes);
+    }
+
+private:
+    std::error_code Fault(TCall call)
+    {
+        if (call == failing_ && --occurrence_ == 0)
+            return error_;
+        return {};
+    }
+
+    TFileOperations& real_ = SystemFileOperations();
+    TCall failing_ = TCall::CreateTemporary;
+    int occurrence_ = 0;
+    std::error_code error_;
+    std::size_t space_ = SIZE_MAX;
+    std::vector<std::filesystem::path> temporaries_;
+};
