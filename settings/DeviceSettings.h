@@ -6,10 +6,15 @@
 // The values one settings editor shows and saves, and the rules that keep each port's start and end
 // consistent. Knows nothing of windows or files.
 
-enum class TDeviceModel { Velmo, Sarnik };
+enum class TDeviceModel
+{
+    Velmo,
+    Sarnik
+};
 
 // In the order of the editors' buttons.
-enum class TDriverType {
+enum class TDriverType
+{
     WS2801,
     WS2811,
     WS2812,
@@ -25,9 +30,18 @@ enum class TDriverType {
 };
 inline constexpr int DriverTypeCount = 12;
 
-enum class TSpeed { High, Low };
+enum class TSpeed
+{
+    High,
+    Low
+};
 
-enum class TRfMode { None, Master, Slave };
+enum class TRfMode
+{
+    None,
+    Master,
+    Slave
+};
 
 // A port is either off (0, 0) or 1 <= start <= end <= 2048.
 struct TPortRange
@@ -37,10 +51,15 @@ struct TPortRange
     friend bool operator==(const TPortRange&, const TPortRange&) = default;
 };
 
-enum class TPort { D, S };
+enum class TPort
+{
+    D,
+    S
+};
 
 // Every value an operation can change, so that an editor knows which control to move.
-enum class TSetting {
+enum class TSetting
+{
     Brightness,
     Fps,
     PortDStart,

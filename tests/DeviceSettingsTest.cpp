@@ -56,15 +56,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TRuleCase{"StartToZeroTurnsThePortOff", {1, 1024}, true, 0, {0, 0}, {{PortDStart, 0}, {PortDEnd, 0}}},
         TRuleCase{"StartBelowEndLeavesEnd", {300, 900}, true, 500, {500, 900}, {{PortDStart, 500}}},
-        TRuleCase{"StartPastEndPullsEnd", {300, 900}, true, 1200, {1200, 1200},
+        TRuleCase{"StartPastEndPullsEnd",
+                  {300, 900},
+                  true,
+                  1200,
+                  {1200, 1200},
                   {{PortDStart, 1200}, {PortDEnd, 1200}}},
         TRuleCase{"StartEqualToEndKeepsEnd", {300, 900}, true, 900, {900, 900}, {{PortDStart, 900}}},
-        TRuleCase{"StartOnAnOffPortTurnsItOn", {0, 0}, true, 700, {700, 700}, {{PortDStart, 700}, {PortDEnd, 700}}},
-        TRuleCase{"StartToTheTop", {1, 1024}, true, 2048, {2048, 2048}, {{PortDStart, 2048}, {PortDEnd, 2048}}},
+        TRuleCase{
+            "StartOnAnOffPortTurnsItOn", {0, 0}, true, 700, {700, 700}, {{PortDStart, 700}, {PortDEnd, 700}}},
+        TRuleCase{
+            "StartToTheTop", {1, 1024}, true, 2048, {2048, 2048}, {{PortDStart, 2048}, {PortDEnd, 2048}}},
         TRuleCase{"EndToZeroTurnsThePortOff", {1, 1024}, false, 0, {0, 0}, {{PortDEnd, 0}, {PortDStart, 0}}},
-        TRuleCase{"EndBelowStartPullsStart", {300, 900}, false, 250, {250, 250}, {{PortDEnd, 250}, {PortDStart, 250}}},
+        TRuleCase{"EndBelowStartPullsStart",
+                  {300, 900},
+                  false,
+                  250,
+                  {250, 250},
+                  {{PortDEnd, 250}, {PortDStart, 250}}},
         TRuleCase{"EndEqualToStartKeepsStart", {300, 900}, false, 300, {300, 300}, {{PortDEnd, 300}}},
-        TRuleCase{"EndOnAnOffPortStartsItAtOne", {0, 0}, false, 500, {1, 500}, {{PortDEnd, 500}, {PortDStart, 1}}},
+        TRuleCase{
+            "EndOnAnOffPortStartsItAtOne", {0, 0}, false, 500, {1, 500}, {{PortDEnd, 500}, {PortDStart, 1}}},
         TRuleCase{"EndOneOnAnOffPort", {0, 0}, false, 1, {1, 1}, {{PortDEnd, 1}, {PortDStart, 1}}},
         TRuleCase{"EndAboveStartLeavesStart", {300, 900}, false, 2048, {300, 2048}, {{PortDEnd, 2048}}},
         TRuleCase{"SameStartChangesNothing", {300, 900}, true, 300, {300, 900}, {}},
@@ -173,7 +185,8 @@ TEST(ApplyDefaults, EndsAtTheDefaultsFromAnyRangeAndKeepsBrChange)
                 TDeviceSettings settings = Changed(model, d, s);
                 (void)settings.ApplyDefaults();
                 const TDeviceSettings fresh(model);
-                SCOPED_TRACE(testing::Message() << "D " << d.start << "," << d.end << " S " << s.start << "," << s.end);
+                SCOPED_TRACE(testing::Message()
+                             << "D " << d.start << "," << d.end << " S " << s.start << "," << s.end);
                 EXPECT_EQ(settings.Range(TPort::D), fresh.Range(TPort::D));
                 EXPECT_EQ(settings.Range(TPort::S), fresh.Range(TPort::S));
                 EXPECT_EQ(settings.Brightness(), 50);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "FolderDialog.h"
+#include "MessageBox.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The three windows as the program creates them, with the folder dialog and message boxes answered by
+// the test, and a temporary folder to save into.
+class WindowsFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form1 = std::make_unique<TForm1>();
+        form2 = std::make_unique<TForm2>();
+        form3 = std::make_unique<TForm3>();
+        RememberedFolder.clear();
+        (void)TMessageBox::TakeRecorded();
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    void TearDown() override
+    {
+        EXPECT_FALSE(TFolderDialog::AnswerPending())
+            << "a folder answer was given but no dialog asked for it";
+        TFolderDialog::SetNextAnswer(std::nullopt);
+    }
+
+    template <typename T> static T* Find(QWidget* window, const char* name)
+    {
+        T* const control = window->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            ADD_FAILURE() << "no control " << name;
+        return control;
+    }
+    static QSlider* Slider(QWidget* window, int n)
+    {
+        return Find<QSlider>(window, ("TrackBar" + std::to_string(n)).c_str());
+    }
+    static QString LabelText(QWidget* window, int n)
+    {
+        return Find<QLabel>(window, ("Label" + std::to_string(n)).c_str())->text();
+    }
+    static QRadioButton* Radio(QWidget* window, int n)
+    {
+        return Find<QRadioButton>(window, ("RadioButton" + std::to_string(n)).c_str());
+    }
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Presses SAVE with the folder dialog answered by `answer` (empty: Cancel).
+    static void Save(QWidget* editor, const QString& answer)
+    {
+        TFolderDialog::SetNextAnswer(answer);
+        Click(Find<QAbstractButton>(editor, "Button1"));
+    }
+
+    static QByteArray Read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    QTemporaryDir folder;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const QString& text)
+{
+    return out << '"' << text.toStdString() << '"';
+}

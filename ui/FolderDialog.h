@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// The platform's folder dialog. Tests give the next answer in advance, and the dialog is then answered
+// at once instead of shown; it still notes where it would have opened.
+class TFolderDialog
+{
+public:
+    // Lets the user pick an existing folder, starting at `start`; an empty text when cancelled.
+    [[nodiscard]] static QString GetExistingDirectory(QWidget* parent, const QString& prompt,
+                                                      const QString& start);
+
+    // The answer to the next dialog: a folder, or an empty text for Cancel; nothing to show it again.
+    static void SetNextAnswer(std::optional<QString> folder) { nextAnswer_ = std::move(folder); }
+    [[nodiscard]] static bool AnswerPending() { return nextAnswer_.has_value(); }
+    [[nodiscard]] static QString LastStart() { return lastStart_; }
+
+private:
+    static inline std::optional<QString> nextAnswer_;
+    static inline QString lastStart_;
+};

@@ -1,0 +1,148 @@
+#include "SettingsEditor.h"
+
+#include "Picture.h"
+#include "Unit2.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+// Each slider's label after a change; brightness reads with a lower-case b from then on.
+const std::array<QString, TEditorControls::SliderCount> LabelTexts = {
+    QStringLiteral("brightness = %1 %"), QStringLiteral("FPS = %1"),
+    QStringLiteral("PORT D Start = %1"), QStringLiteral("PORT D End = %1"),
+    QStringLiteral("PORT S Start = %1"), QStringLiteral("PORT S End = %1"),
+};
+
+QImage LoadPicture(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (resource.endsWith(QLatin1String(".jpg")))
+        return DecodeJpeg(bytes);
+    return QImage::fromData(bytes, "BMP");
+}
+
+} // namespace
+
+TSettingsEditor::TSettingsEditor(TDeviceModel model, QWidget* parent) : QDialog(parent), settings_(model)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, const QString& picture)
+{
+    controls_ = controls;
+    setFont(font);
+    ShowPicture(findChild<QLabel*>(QStringLiteral("Image1")), LoadPicture(picture));
+    // The speed buttons have no handler of their own; the record follows them all the same.
+    connect(controls_.high, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            (void)settings_.SetSpeed(TSpeed::High);
+    });
+    connect(controls_.low, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            (void)settings_.SetSpeed(TSpeed::Low);
+    });
+}
+
+void TSettingsEditor::FormCreate()
+{
+    QPalette background = palette();
+    background.setColor(QPalette::Window, EditorColor);
+    setPalette(background);
+    for (int index = 2; index < TEditorControls::SliderCount; ++index)
+        WriteLabel(controls_.labels[index], LabelTexts[index].arg(controls_.trackBars[index]->value()));
+    for (QLabel* label : controls_.labels)
+        label->adjustSize();
+}
+
+void TSettingsEditor::WriteLabel(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+void TSettingsEditor::ShowChanges(const TChanges& changes)
+{
+    for (const TChange& change : changes)
+        ShowSetting(change.setting);
+}
+
+void TSettingsEditor::ShowSetting(TSetting setting)
+{
+    const auto& s = settings_;
+    switch (setting) {
+    case TSetting::Brightness:
+        return controls_.trackBars[0]->setValue(s.Brightness());
+    case TSetting::Fps:
+        return controls_.trackBars[1]->setValue(s.Fps());
+    case TSetting::PortDStart:
+        return controls_.trackBars[2]->setValue(s.Range(TPort::D).start);
+    case TSetting::PortDEnd:
+        return controls_.trackBars[3]->setValue(s.Range(TPort::D).end);
+    case TSetting::PortSStart:
+        return controls_.trackBars[4]->setValue(s.Range(TPort::S).start);
+    case TSetting::PortSEnd:
+        return controls_.trackBars[5]->setValue(s.Range(TPort::S).end);
+    case TSetting::DriverType:
+        return controls_.driverTypes[static_cast<std::size_t>(s.DriverType())]->setChecked(true);
+    case TSetting::Speed:
+        return (s.Speed() == TSpeed::High ? controls_.high : controls_.low)->setChecked(true);
+    default:
+        return;
+    }
+}
+
+void TSettingsEditor::SliderChange(int index, const TChanges& changes)
+{
+    WriteLabel(controls_.labels[index], LabelTexts[index].arg(controls_.trackBars[index]->value()));
+    ShowChanges(changes);
+}
+
+// clang-format off
+void TSettingsEditor::TrackBar1Change(int position) { SliderChange(0, settings_.SetBrightness(position)); }
+void TSettingsEditor::TrackBar2Change(int position) { SliderChange(1, settings_.SetFps(position)); }
+void TSettingsEditor::TrackBar3Change(int position) { SliderChange(2, settings_.SetRangeStart(TPort::D, position)); }
+void TSettingsEditor::TrackBar4Change(int position) { SliderChange(3, settings_.SetRangeEnd(TPort::D, position)); }
+void TSettingsEditor::TrackBar5Change(int position) { SliderChange(4, settings_.SetRangeStart(TPort::S, position)); }
+void TSettingsEditor::TrackBar6Change(int position) { SliderChange(5, settings_.SetRangeEnd(TPort::S, position)); }
+
+void TSettingsEditor::RadioButton1Click(bool checked) { DriverTypeClick(TDriverType::WS2801, checked); }
+void TSettingsEditor::RadioButton2Click(bool checked) { DriverTypeClick(TDriverType::WS2811, checked); }
+void TSettingsEditor::RadioButton3Click(bool checked) { DriverTypeClick(TDriverType::WS2812, checked); }
+void TSettingsEditor::RadioButton4Click(bool checked) { DriverTypeClick(TDriverType::WS2812B, checked); }
+void TSettingsEditor::RadioButton5Click(bool checked) { DriverTypeClick(TDriverType::WS2813, checked); }
+void TSettingsEditor::RadioButton6Click(bool checked) { DriverTypeClick(TDriverType::WS2815, checked); }
+void TSettingsEditor::RadioButton7Click(bool checked) { DriverTypeClick(TDriverType::WS2818, checked); }
+void TSettingsEditor::RadioButton8Click(bool checked) { DriverTypeClick(TDriverType::UCS1903, checked); }
+void TSettingsEditor::RadioButton9Click(bool checked) { DriverTypeClick(TDriverType::APA102, checked); }
+void TSettingsEditor::RadioButton10Click(bool checked) { DriverTypeClick(TDriverType::PL9823, checked); }
+void TSettingsEditor::RadioButton11Click(bool checked) { DriverTypeClick(TDriverType::SK6812, checked); }
+void TSettingsEditor::RadioButton12Click(bool checked) { DriverTypeClick(TDriverType::SK9822, checked); }
+// clang-format on
+
+// A radio button's click runs when it becomes checked, not when it is unchecked by another.
+void TSettingsEditor::DriverTypeClick(TDriverType type, bool checked)
+{
+    if (!checked)
+        return;
+    ShowChanges(settings_.SetDriverType(type));
+    controls_.speedBox->setVisible(type == TDriverType::WS2811 || type == TDriverType::UCS1903);
+}
+
+void TSettingsEditor::BitBtn1Click()
+{
+    ShowChanges(settings_.ApplyDefaults());
+}
+
+void TSettingsEditor::Button1Click()
+{
+    SaveConfiguration(this, settings_);
+}

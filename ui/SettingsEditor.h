@@ -1,0 +1,91 @@
+#pragma once
+
+#include "DeviceSettings.h"
+
+#include <QColor>
+#include <QDialog>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QSlider;
+
+// The background of both editors.
+inline const QColor EditorColor(255, 202, 202);
+
+// The controls both editors have, under the same names in each window description.
+struct TEditorControls
+{
+    static constexpr int SliderCount = 6;
+    std::array<QSlider*, SliderCount> trackBars;
+    std::array<QLabel*, SliderCount> labels;
+    std::array<QRadioButton*, DriverTypeCount> driverTypes;
+    QGroupBox* speedBox;
+    QRadioButton* high;
+    QRadioButton* low;
+
+    template <typename Ui> static TEditorControls Of(const Ui& ui)
+    {
+        return {{ui.TrackBar1, ui.TrackBar2, ui.TrackBar3, ui.TrackBar4, ui.TrackBar5, ui.TrackBar6},
+                {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6},
+                {ui.RadioButton1, ui.RadioButton2, ui.RadioButton3, ui.RadioButton4, ui.RadioButton5,
+                 ui.RadioButton6, ui.RadioButton7, ui.RadioButton8, ui.RadioButton9, ui.RadioButton10,
+                 ui.RadioButton11, ui.RadioButton12},
+                ui.GroupBox2,
+                ui.RadioButton13,
+                ui.RadioButton14};
+    }
+};
+
+// What both settings editors do: each control routes the user's change into the settings record, and
+// every value the record reports changed moves its control, whose own handler then runs.
+class TSettingsEditor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    [[nodiscard]] const TDeviceSettings& Settings() const { return settings_; }
+
+public slots:
+    void TrackBar1Change(int position);
+    void TrackBar2Change(int position);
+    void TrackBar3Change(int position);
+    void TrackBar4Change(int position);
+    void TrackBar5Change(int position);
+    void TrackBar6Change(int position);
+    void RadioButton1Click(bool checked);
+    void RadioButton2Click(bool checked);
+    void RadioButton3Click(bool checked);
+    void RadioButton4Click(bool checked);
+    void RadioButton5Click(bool checked);
+    void RadioButton6Click(bool checked);
+    void RadioButton7Click(bool checked);
+    void RadioButton8Click(bool checked);
+    void RadioButton9Click(bool checked);
+    void RadioButton10Click(bool checked);
+    void RadioButton11Click(bool checked);
+    void RadioButton12Click(bool checked);
+    void BitBtn1Click();
+    void Button1Click();
+
+protected:
+    TSettingsEditor(TDeviceModel model, QWidget* parent);
+
+    // Takes the window's controls once its description is set up, with its font and picture.
+    void Bind(const TEditorControls& controls, const QFont& font, const QString& picture);
+    void FormCreate();
+    // Writes a label in the window's own manner: sized to its text.
+    static void WriteLabel(QLabel* label, const QString& text);
+    void ShowChanges(const TChanges& changes);
+    // Moves the control of one setting to the value the record holds.
+    virtual void ShowSetting(TSetting setting);
+
+    TDeviceSettings settings_;
+
+private:
+    void SliderChange(int index, const TChanges& changes);
+    void DriverTypeClick(TDriverType type, bool checked);
+
+    TEditorControls controls_{};
+};

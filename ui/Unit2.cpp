@@ -1,0 +1,78 @@
+#include "Unit2.h"
+
+#include "ConfigurationFiles.h"
+#include "FolderDialog.h"
+#include "MessageBox.h"
+#include "ui_Unit2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+TForm2* Form2 = nullptr;
+QString RememberedFolder;
+
+TForm2::TForm2(QWidget* parent)
+    : TSettingsEditor(TDeviceModel::Velmo, parent), ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    QFont font(QStringLiteral("Arial Narrow"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    Bind(TEditorControls::Of(*ui), font, QStringLiteral(":/pictures/Velmo.bmp"));
+    FormCreate();
+    Form2 = this;
+}
+
+TForm2::~TForm2()
+{
+    Form2 = nullptr;
+}
+
+namespace {
+
+QString FirstFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+}
+
+std::filesystem::path FolderPath(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(folder.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(folder).toStdString());
+#endif
+}
+
+} // namespace
+
+QString SelectFolder()
+{
+    // A card taken out since the last save: forget it and start afresh.
+    if (!RememberedFolder.isEmpty() && !QFileInfo(RememberedFolder).isDir())
+        RememberedFolder.clear();
+    const QString start = RememberedFolder.isEmpty() ? FirstFolder() : RememberedFolder;
+    const QString chosen = TFolderDialog::GetExistingDirectory(QApplication::activeWindow(),
+                                                               QStringLiteral("Select Directory..."), start);
+    if (chosen.isEmpty())
+        return {};
+    RememberedFolder = QDir::toNativeSeparators(chosen);
+    return RememberedFolder;
+}
+
+void SaveConfiguration(QWidget* editor, const TDeviceSettings& settings)
+{
+    const QString folder = SelectFolder();
+    if (folder.isEmpty())
+        return;
+    try {
+        WriteConfiguration(settings, FolderPath(folder));
+    } catch (const TWriteError& error) {
+        TMessageBox::Error(editor, QString::fromUtf8(error.what()));
+        return;
+    }
+    TMessageBox::Information(editor, QStringLiteral("Configuration successfully recorded!"));
+}

@@ -1,0 +1,92 @@
+#include "Unit3.h"
+
+#include "ui_Unit3.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3(QWidget* parent)
+    : TSettingsEditor(TDeviceModel::Sarnik, parent), ui(std::make_unique<Ui::TForm3>())
+{
+    ui->setupUi(this);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    Bind(TEditorControls::Of(*ui), font, QStringLiteral(":/pictures/Sarnik.jpg"));
+    // The channel buttons and "BR change" have no handlers; the record follows them all the same.
+    const QList<QRadioButton*> channels = ChannelButtons();
+    for (int channel = 1; channel <= channels.size(); ++channel)
+        connect(channels[channel - 1], &QRadioButton::toggled, this, [this, channel](bool on) {
+            if (on)
+                (void)settings_.SetRfChannel(channel);
+        });
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, [this](bool on) { settings_.SetBrChange(on); });
+    FormCreate();
+    Form3 = this;
+}
+
+TForm3::~TForm3()
+{
+    Form3 = nullptr;
+}
+
+QList<QRadioButton*> TForm3::ChannelButtons() const
+{
+    return {ui->RadioButton16, ui->RadioButton17, ui->RadioButton18, ui->RadioButton19,
+            ui->RadioButton20, ui->RadioButton21, ui->RadioButton22, ui->RadioButton23};
+}
+
+void TForm3::FormCreate()
+{
+    TSettingsEditor::FormCreate();
+    ui->CheckBox1->hide();
+}
+
+void TForm3::TrackBar7Change(int position)
+{
+    (void)settings_.SetDmxEnd(position);
+    WriteLabel(ui->Label8, QStringLiteral("DMX End = %1").arg(position));
+    WriteLabel(ui->Label7, QStringLiteral("DMX Start = %1").arg(DmxStart(settings_)));
+}
+
+void TForm3::RadioButton24Click(bool checked)
+{
+    if (!checked)
+        return;
+    (void)settings_.SetRfMode(TRfMode::None);
+    ui->CheckBox1->hide();
+    ui->GroupBox3->hide();
+}
+
+void TForm3::RadioButton25Click(bool checked)
+{
+    if (!checked)
+        return;
+    (void)settings_.SetRfMode(TRfMode::Master);
+    ui->CheckBox1->hide();
+    ui->GroupBox3->show();
+}
+
+void TForm3::RadioButton26Click(bool checked)
+{
+    if (!checked)
+        return;
+    (void)settings_.SetRfMode(TRfMode::Slave);
+    ui->CheckBox1->setVisible(ui->RadioButton26->isChecked());
+    ui->GroupBox3->show();
+}
+
+void TForm3::ShowSetting(TSetting setting)
+{
+    switch (setting) {
+    case TSetting::DmxEnd:
+        return ui->TrackBar7->setValue(settings_.DmxEnd());
+    case TSetting::RfChannel:
+        return ChannelButtons()[settings_.RfChannel() - 1]->setChecked(true);
+    case TSetting::RfMode: {
+        QRadioButton* const modes[] = {ui->RadioButton24, ui->RadioButton25, ui->RadioButton26};
+        return modes[static_cast<int>(settings_.RfMode())]->setChecked(true);
+    }
+    default:
+        return TSettingsEditor::ShowSetting(setting);
+    }
+}
