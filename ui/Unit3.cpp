@@ -8,7 +8,10 @@ TForm3::TForm3(QWidget* parent)
     : TSettingsEditor(TDeviceModel::Sarnik, parent), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Where the system lacks it, the closest narrow sans-serif keeps "DMX Start" clear of "DMX End".
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     Bind(TEditorControls::Of(*ui), font, QStringLiteral(":/pictures/Sarnik.jpg"));

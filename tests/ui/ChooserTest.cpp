@@ -131,6 +131,7 @@ TEST_F(ChooserTest, WindowsAndControlsHaveTheirPlaces)
         EXPECT_EQ(Find<QWidget>(place.window, place.name)->geometry(), place.geometry) << place.name;
 
     EXPECT_EQ(Find<QLabel>(form3.get(), "Label8")->pos(), QPoint(96, 528));
+    EXPECT_LT(Find<QLabel>(form3.get(), "Label7")->geometry().right(), 96) << "DMX Start stays clear of DMX End";
     EXPECT_EQ(Find<QLabel>(form2.get(), "Label6")->pos(), QPoint(16, 504));
     const std::tuple<QWidget*, QString, QSize> windows[] = {
         {form1.get(), QStringLiteral("Parvenix 1.07"), {323, 125}},
