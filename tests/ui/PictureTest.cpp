@@ -26,6 +26,7 @@ TEST(PictureTest, DecodesTheSarnikPictureWithItsColours)
     const QColor board = picture.pixelColor(250, 100);
     EXPECT_GT(board.green(), board.red() + 40);
     EXPECT_GT(board.green(), board.blue() + 20);
+    EXPECT_GT(board.blue(), board.red() + 20) << "a bluish green, not a yellowish one";
 }
 
 TEST(PictureTest, BytesThatAreNoPictureGiveNone)
