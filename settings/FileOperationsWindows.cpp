@@ -16,19 +16,19 @@ public:
     {
         wchar_t* text = nullptr;
         const DWORD length = FormatMessageW(
-            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-            static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
         std::wstring wide(text ? text : L"", length);
         LocalFree(text);
         while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L'.'))
             wide.pop_back();
         if (wide.empty())
             return "Windows error " + std::to_string(code);
-        const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                             nullptr, nullptr);
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
+                                             0, nullptr, nullptr);
         std::string utf8(static_cast<std::size_t>(size), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr,
-                            nullptr);
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
+                            nullptr, nullptr);
         return utf8;
     }
 
@@ -58,15 +58,24 @@ std::error_code LastError()
     return {static_cast<int>(GetLastError()), WindowsCategory()};
 }
 
-// Paths past the old 260-character limit need the \\?\ form, which the system takes without rewriting.
+// Paths past the old 260-character limit need the \\?\ form. The system takes that form exactly as it
+// stands, so it gets the full path as the system completes it: absolute, with backslashes only and none
+// doubled (a long folder given with a trailing backslash or with '/' would otherwise be an invalid name).
 std::wstring SystemPath(const std::filesystem::path& path)
 {
     const std::wstring& text = path.native();
-    if (text.size() < MAX_PATH - 12 || text.starts_with(L"\\\\?\\"))
+    if (text.starts_with(L"\\\\?\\"))
         return text;
-    if (text.starts_with(L"\\\\"))
-        return L"\\\\?\\UNC\\" + text.substr(2);
-    return L"\\\\?\\" + text;
+    const DWORD size = GetFullPathNameW(text.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    if (size == 0 || GetFullPathNameW(text.c_str(), size, full.data(), nullptr) != size - 1)
+        return text;
+    full.pop_back();
+    if (full.size() < MAX_PATH - 12)
+        return text;
+    if (full.starts_with(L"\\\\"))
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
 }
 
 HANDLE ToHandle(TFileOperations::Handle handle)
@@ -99,7 +108,8 @@ public:
         return std::make_error_code(std::errc::file_exists);
     }
 
-    std::error_code WriteSome(Handle handle, const char* data, std::size_t size, std::size_t& written) override
+    std::error_code WriteSome(Handle handle, const char* data, std::size_t size,
+                              std::size_t& written) override
     {
         DWORD count = 0;
         const DWORD chunk = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
@@ -152,7 +162,8 @@ public:
         else {
             bytes.resize(static_cast<std::size_t>(size.QuadPart));
             DWORD count = 0;
-            if (!bytes.empty() && !ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr))
+            if (!bytes.empty() &&
+                !ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr))
                 error = LastError();
             else
                 bytes.resize(count);

@@ -1,4 +1,5 @@
 #include "ConfigurationFiles.h"
+
 #include "FaultyFileOperations.h"
 
 #include <algorithm>
@@ -6,9 +7,14 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -52,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"VelmoDefaults", TDeviceModel::Velmo, Nothing,
                   "BRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,0,0\"\r\n", "WS2813"},
         TTextCase{"SarnikDefaults", TDeviceModel::Sarnik, Nothing,
-                  "Master\r\nCH3\r\nBRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,1,170\"\r\n", "WS2813"},
+                  "Master\r\nCH3\r\nBRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,1,170\"\r\n",
+                  "WS2813"},
         TTextCase{"SarnikSlaveWithBrChange", TDeviceModel::Sarnik,
                   [](TDeviceSettings& s) {
                       (void)s.SetRfMode(TRfMode::Slave);
@@ -65,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       (void)s.SetRfMode(TRfMode::Slave);
                       s.SetBrChange(false);
                   },
-                  "Slave\r\nCH3\r\nBRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,1,170\"\r\n", "WS2813"},
+                  "Slave\r\nCH3\r\nBRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,1,170\"\r\n",
+                  "WS2813"},
         TTextCase{"SarnikNoneWritesNoChannel", TDeviceModel::Sarnik,
                   [](TDeviceSettings& s) {
                       (void)s.SetRfChannel(8);
@@ -74,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "RF-NONE\r\nBRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,1,170\"\r\n", "WS2813"},
         TTextCase{"SarnikMasterWritesChannelButNoBrChange", TDeviceModel::Sarnik,
                   [](TDeviceSettings& s) { (void)s.SetRfChannel(1); },
-                  "Master\r\nCH1\r\nBRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,1,170\"\r\n", "WS2813"},
+                  "Master\r\nCH1\r\nBRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,1,170\"\r\n",
+                  "WS2813"},
         TTextCase{"SarnikDmxOff", TDeviceModel::Sarnik, [](TDeviceSettings& s) { (void)s.SetDmxEnd(0); },
                   "Master\r\nCH3\r\nBRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,0,0\"\r\n", "WS2813"},
         TTextCase{"SarnikDmxOne", TDeviceModel::Sarnik, [](TDeviceSettings& s) { (void)s.SetDmxEnd(1); },
@@ -106,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       (void)s.SetDriverType(TDriverType::UCS1903);
                       (void)s.SetSpeed(TSpeed::Low);
                   },
-                  "Slave\r\nCH8\r\nBRIGHTNESS=100%\r\nFPS=100\r\nPORT:\"2048,2048,2048,2048,1,170\"\r\nBRCHANGE\r\n",
+                  "Slave\r\nCH8\r\nBRIGHTNESS=100%\r\nFPS=100\r\n"
+                  "PORT:\"2048,2048,2048,2048,1,170\"\r\nBRCHANGE\r\n",
                   "UCS1903 LS"}),
     [](const testing::TestParamInfo<TTextCase>& info) { return std::string(info.param.name); });
 
@@ -126,8 +136,8 @@ TEST(FileText, WorkedExamplesHaveTheirLengths)
 
 TEST(FileText, DriverTypeNamesTheChipAndTheSpeedOnlyWhereItMatters)
 {
-    const char* const names[] = {"WS2801", "WS2811", "WS2812", "WS2812B", "WS2813", "WS2815",
-                                 "WS2818", "UCS1903", "APA102", "PL9823", "SK6812", "SK9822"};
+    const char* const names[] = {"WS2801", "WS2811",  "WS2812", "WS2812B", "WS2813", "WS2815",
+                                 "WS2818", "UCS1903", "APA102", "PL9823",  "SK6812", "SK9822"};
     TDeviceSettings settings(TDeviceModel::Velmo);
     for (int i = 0; i < DriverTypeCount; ++i) {
         const auto type = static_cast<TDriverType>(i);
@@ -143,9 +153,20 @@ TEST(FileText, DriverTypeNamesTheChipAndTheSpeedOnlyWhereItMatters)
 
 // ---- Writing the files ----
 
+// The path in a form the system takes at any length: on Windows the \\?\ form of the full path, as the C
+// runtime under std::filesystem and the streams there stops at the old limit of 260 characters.
+fs::path AnyLength(const fs::path& path)
+{
+#ifdef _WIN32
+    return L"\\\\?\\" + fs::absolute(path).make_preferred().native();
+#else
+    return path;
+#endif
+}
+
 std::string ReadFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(AnyLength(path), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -156,23 +177,126 @@ void WriteFile(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The path as the program's messages show it.
+std::string Utf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+#ifdef _WIN32
+// Calls `visit` with the name of each entry of `folder` and whether it is a folder; the system's own
+// listing, as the runtime's cannot list folders past the old limit.
+void VisitEntries(const fs::path& folder, const std::function<void(const fs::path&, bool)>& visit)
+{
+    WIN32_FIND_DATAW entry;
+    const HANDLE find = FindFirstFileW((AnyLength(folder).native() + L"\\*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name != L"." && name != L"..")
+            visit(name, (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+}
+#endif
+
 std::vector<std::string> Entries(const fs::path& folder)
 {
     std::vector<std::string> names;
+#ifdef _WIN32
+    VisitEntries(folder, [&](const fs::path& name, bool) { names.push_back(Utf8(name)); });
+#else
     for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        names.push_back(Utf8(entry.path().filename()));
+#endif
     std::sort(names.begin(), names.end());
     return names;
 }
 
+void RemoveAll(const fs::path& folder)
+{
+#ifdef _WIN32
+    VisitEntries(folder, [&](const fs::path& name, bool isFolder) {
+        if (isFolder)
+            RemoveAll(folder / name);
+        else
+            DeleteFileW(AnyLength(folder / name).c_str());
+    });
+    RemoveDirectoryW(AnyLength(folder).c_str());
+#else
+    fs::remove_all(folder);
+#endif
+}
+
 std::string Quoted(const fs::path& path)
 {
-    return "\"" + path.string() + "\"";
+    return "\"" + Utf8(path) + "\"";
 }
 
 std::string Reason(std::errc error)
 {
     return std::make_error_code(error).message();
+}
+
+// A folder below `folder` whose path is at least `length` characters long.
+fs::path Deep(fs::path folder, std::size_t length)
+{
+    while (folder.native().size() < length)
+        folder /= std::string(100, 'd');
+    return folder;
+}
+
+#ifdef _WIN32
+// Where no folder is; reading a file there fails.
+fs::path MissingFile()
+{
+    return fs::temp_directory_path() / "parvenix-missing-folder" / "Mode.txt";
+}
+
+// The Windows branch's error category, as it comes with an error the branch reports.
+const std::error_category& WindowsCategory()
+{
+    std::string bytes;
+    static const std::error_code missing = SystemFileOperations().ReadSmallFile(MissingFile(), 1, bytes);
+    return missing.category();
+}
+
+// The reason the Windows branch gives for a system error: the system's own text, in the user's language.
+std::string WindowsReason(DWORD error)
+{
+    return std::error_code(static_cast<int>(error), WindowsCategory()).message();
+}
+#endif
+
+// What the system says of a folder that is not there, of a file named as the folder, and of a folder
+// standing where a file goes.
+std::string NoSuchFolderReason()
+{
+#ifdef _WIN32
+    return WindowsReason(ERROR_PATH_NOT_FOUND);
+#else
+    return Reason(std::errc::no_such_file_or_directory);
+#endif
+}
+
+std::string NotAFolderReason()
+{
+#ifdef _WIN32
+    return WindowsReason(ERROR_PATH_NOT_FOUND);
+#else
+    return Reason(std::errc::not_a_directory);
+#endif
+}
+
+std::string FolderInTheWayReason()
+{
+#ifdef _WIN32
+    return WindowsReason(ERROR_ACCESS_DENIED);
+#else
+    return Reason(std::errc::is_a_directory);
+#endif
 }
 
 // A fresh folder for each test, holding an earlier pair of files.
@@ -182,12 +306,14 @@ protected:
     void SetUp() override
     {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("parvenix-") + test->test_suite_name() + "-" +
-                                               test->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
+        std::string name = std::string("parvenix-") + test->test_suite_name() + "-" + test->name() + "-" +
+                           std::to_string(std::random_device{}());
+        std::replace(name.begin(), name.end(), '/', '-'); // from the names of parameterised tests
+        folder_ = fs::temp_directory_path() / name;
+        RemoveAll(folder_);
         fs::create_directories(folder_);
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override { RemoveAll(folder_); }
 
     void WriteEarlierPair()
     {
@@ -222,7 +348,8 @@ TEST_F(WriteConfigurationTest, OverwritesAnEarlierPairWithoutAsking)
     const TDeviceSettings settings(TDeviceModel::Velmo);
     WriteConfiguration(settings, folder_);
     WriteConfiguration(settings, folder_);
-    EXPECT_EQ(ReadFile(folder_ / "Mode.txt"), "BRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,0,0\"\r\n");
+    EXPECT_EQ(ReadFile(folder_ / "Mode.txt"),
+              "BRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,0,0\"\r\n");
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "WS2813");
     EXPECT_EQ(Entries(folder_).size(), 2u);
 }
@@ -231,18 +358,42 @@ TEST_F(WriteConfigurationTest, GivesTheFilesTheUsualPermissions)
 {
     WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_);
     const auto permissions = fs::status(folder_ / "Mode.txt").permissions();
+#ifdef _WIN32
+    // Windows has no umask; the usual file is simply not read-only.
+    EXPECT_EQ(permissions & fs::perms::owner_write, fs::perms::owner_write);
+#else
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(static_cast<mode_t>(permissions), 0666 & ~mask);
+#endif
 }
 
 TEST_F(WriteConfigurationTest, JoinsThePathsAsTheyStand)
 {
-    EXPECT_EQ(ConfigurationFilePath("/media/card", ModeFileName).native(), "/media/card/Mode.txt");
-    EXPECT_EQ(ConfigurationFilePath("/media/card/", DriverTypeFileName).native(), "/media/card//Driver type.txt");
-    EXPECT_EQ(ConfigurationFilePath("/", ModeFileName).native(), "//Mode.txt");
-    // A folder named with a trailing separator still works: the system reads two as one.
-    WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_.native() + "/");
+    const struct
+    {
+        const char* folder;
+        const char* name;
+        const char* path;
+    } cases[] = {
+#ifdef _WIN32
+        {"E:\\card", ModeFileName, "E:\\card\\Mode.txt"},
+        {"E:\\", DriverTypeFileName, "E:\\\\Driver type.txt"},
+        {"E:/card/", ModeFileName, "E:/card/\\Mode.txt"},
+#else
+        {"/media/card", ModeFileName, "/media/card/Mode.txt"},
+        {"/media/card/", DriverTypeFileName, "/media/card//Driver type.txt"},
+        {"/", ModeFileName, "//Mode.txt"},
+#endif
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8(ConfigurationFilePath(c.folder, c.name)), c.path);
+
+    // A folder named with a trailing separator, as a drive's root is, still works: the system reads two
+    // as one.
+    WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo),
+                       folder_.native() + fs::path::preferred_separator);
+    EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"Driver type.txt", "Mode.txt"}));
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "WS2813");
 }
 
@@ -253,13 +404,82 @@ TEST_F(WriteConfigurationTest, TakesFolderNamesInAnyScriptAndOfAnyLength)
     WriteConfiguration(TDeviceSettings(TDeviceModel::Sarnik), script);
     EXPECT_EQ(ReadFile(script / "Mode.txt").size(), 68u);
 
-    fs::path deep = folder_;
-    while (deep.native().size() < 1000)
-        deep /= std::string(100, 'd');
-    fs::create_directories(deep);
+    const fs::path deep = Deep(folder_, 1000);
+    fs::create_directories(AnyLength(deep));
     WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), deep);
     EXPECT_EQ(ReadFile(deep / "Mode.txt").size(), 53u);
 }
+
+#ifdef _WIN32
+// Folders as Windows hands them over: past the old limit of 260 characters (which the program must
+// not be held to), ended by a backslash, or written with forward slashes; each gets both files whole.
+TEST_F(WriteConfigurationTest, TakesWindowsFolderNamesAsTheyCome)
+{
+    const fs::path cyrillic = folder_ / L"Карта памяти";
+    const fs::path cjk = folder_ / L"設定フォルダ";
+    const fs::path deep = Deep(folder_ / "a", 300);
+    const fs::path deeper = Deep(folder_ / "b", 1000);
+    for (const fs::path& folder : {cyrillic, cjk, deep, deeper})
+        fs::create_directories(AnyLength(folder));
+    const struct
+    {
+        const char* form;
+        fs::path given; // as the user chose it
+        fs::path folder;
+    } cases[] = {
+        {"Cyrillic", cyrillic, cyrillic},
+        {"CJK with a trailing backslash", cjk.native() + L"\\", cjk},
+        {"past 260 characters", deep, deep},
+        {"past 1000 characters", deeper, deeper},
+        {"past 1000 characters with a trailing backslash", deeper.native() + L"\\", deeper},
+        {"past 1000 characters with forward slashes", deeper.generic_wstring(), deeper},
+        {"past 1000 characters with forward slashes and one at the end", deeper.generic_wstring() + L"/",
+         deeper},
+        {"past 1000 characters, relative to the working folder", deeper.lexically_relative(folder_), deeper},
+    };
+    const fs::path working = fs::current_path();
+    fs::current_path(folder_);
+    TDeviceSettings settings(TDeviceModel::Sarnik);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        (void)settings.SetRfChannel(settings.RfChannel() % 8 + 1);
+        try {
+            WriteConfiguration(settings, c.given);
+        } catch (const TWriteError& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
+        EXPECT_EQ(Entries(c.folder), (std::vector<std::string>{"Driver type.txt", "Mode.txt"}));
+        EXPECT_EQ(ReadFile(c.folder / "Mode.txt"), ModeText(settings));
+        EXPECT_EQ(ReadFile(c.folder / "Driver type.txt"), "WS2813");
+    }
+    fs::current_path(working);
+}
+
+// The reasons read as sentences of their own after the file's name, and the two errors that mean
+// "not there" are known as such (the earlier "Mode.txt" is put back by that).
+TEST(WindowsErrors, ReadAsSentencesAndKeepTheirMeaning)
+{
+    for (const DWORD error :
+         {ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_DISK_FULL, ERROR_WRITE_PROTECT}) {
+        const std::string reason = WindowsReason(error);
+        ASSERT_FALSE(reason.empty()) << error;
+        EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
+        EXPECT_NE(reason.back(), '.') << reason;
+        EXPECT_NE(reason, "Windows error " + std::to_string(error));
+    }
+    // A code the system has no text for (the customer bit is set).
+    EXPECT_EQ(WindowsReason(0x20001234), "Windows error 536875572");
+
+    std::string bytes;
+    const std::error_code missing = SystemFileOperations().ReadSmallFile(MissingFile(), 1, bytes);
+    EXPECT_EQ(missing.value(), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(missing, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(std::error_code(ERROR_FILE_NOT_FOUND, missing.category()),
+              std::errc::no_such_file_or_directory);
+    EXPECT_NE(std::error_code(ERROR_ACCESS_DENIED, missing.category()), std::errc::no_such_file_or_directory);
+}
+#endif
 
 // Faults the system itself produces, even for root.
 TEST_F(WriteConfigurationTest, ReportsFaultsOfTheRealFileSystem)
@@ -275,22 +495,28 @@ TEST_F(WriteConfigurationTest, ReportsFaultsOfTheRealFileSystem)
     };
 
     WriteFile(folder_ / "plain file", "x");
-    EXPECT_EQ(message(folder_ / "plain file"),
-              "Cannot write " + Quoted(folder_ / "plain file" / "Mode.txt") + ": " + Reason(std::errc::not_a_directory));
-
-    EXPECT_EQ(message(folder_ / "removed"),
-              "Cannot write " + Quoted(folder_ / "removed" / "Mode.txt") + ": " +
-                  Reason(std::errc::no_such_file_or_directory));
-
-    EXPECT_EQ(message(folder_ / std::string(300, 'n')),
-              "Cannot write " + Quoted(folder_ / std::string(300, 'n') / "Mode.txt") + ": " +
-                  Reason(std::errc::filename_too_long));
-
+#ifndef _WIN32
     fs::path tooLong = "/";
     while (tooLong.native().size() < 5000)
         tooLong /= std::string(200, 'p');
-    EXPECT_EQ(message(tooLong), "Cannot write " + Quoted(tooLong / "Mode.txt") + ": " +
-                                    Reason(std::errc::filename_too_long));
+#endif
+    const struct
+    {
+        fs::path folder;
+        std::string reason;
+    } cases[] = {
+        {folder_ / "plain file", NotAFolderReason()},
+        {folder_ / "removed", NoSuchFolderReason()},
+        {folder_ / fs::path(u8"Нет такой папки 設定"), NoSuchFolderReason()},
+        {Deep(folder_, 1000) / "removed", NoSuchFolderReason()},
+#ifndef _WIN32
+        // Past the limits of one name and of a whole path.
+        {folder_ / std::string(300, 'n'), Reason(std::errc::filename_too_long)},
+        {tooLong, Reason(std::errc::filename_too_long)},
+#endif
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(message(c.folder), "Cannot write " + Quoted(c.folder / "Mode.txt") + ": " + c.reason);
 
     EXPECT_EQ(Entries(folder_), std::vector<std::string>{"plain file"}) << "no temporaries are left";
 }
@@ -303,8 +529,8 @@ TEST_F(WriteConfigurationTest, AFolderInPlaceOfModeTxtKeepsTheEarlierDriverType)
         WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_);
         FAIL() << "no error";
     } catch (const TWriteError& error) {
-        EXPECT_EQ(error.what(), "Cannot write " + Quoted(folder_ / "Mode.txt") + ": " +
-                                    Reason(std::errc::is_a_directory));
+        EXPECT_EQ(error.what(),
+                  "Cannot write " + Quoted(folder_ / "Mode.txt") + ": " + FolderInTheWayReason());
     }
     EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"Driver type.txt", "Mode.txt"}));
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "earlier driver");
@@ -319,7 +545,7 @@ TEST_F(WriteConfigurationTest, AFolderInPlaceOfDriverTypeTxtPutsTheEarlierModeBa
         FAIL() << "no error";
     } catch (const TWriteError& error) {
         EXPECT_EQ(error.what(), "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " +
-                                    Reason(std::errc::is_a_directory) + "; \"Mode.txt\" was put back as it was");
+                                    FolderInTheWayReason() + "; \"Mode.txt\" was put back as it was");
     }
     EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"Driver type.txt", "Mode.txt"}));
     EXPECT_EQ(ReadFile(folder_ / "Mode.txt"), "earlier mode");
@@ -361,7 +587,7 @@ TEST_P(WriteFaults, NameTheFileAndReasonAndKeepTheEarlierPair)
         WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_, files);
         FAIL() << "no error";
     } catch (const TWriteError& error) {
-        const fs::path named = *c.file ? fs::path(folder_.native() + "/" + c.file) : folder_;
+        const fs::path named = *c.file ? folder_ / c.file : folder_;
         EXPECT_EQ(error.what(), "Cannot write " + Quoted(named) + ": " + Reason(c.error) + c.consequence);
     }
     if (c.call == TCall::FlushFolder) {
@@ -384,14 +610,16 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"CreateSecondFile", TCall::CreateTemporary, 2, std::errc::too_many_files_open, NoLimit,
                    "Driver type.txt", ""},
         TFaultCase{"WriteError", TCall::WriteSome, 1, std::errc::io_error, NoLimit, "Mode.txt", ""},
-        TFaultCase{"DiskFullInTheFirstFile", TCall::WriteSome, 0, std::errc::no_space_on_device, 10, "Mode.txt", ""},
+        TFaultCase{"DiskFullInTheFirstFile", TCall::WriteSome, 0, std::errc::no_space_on_device, 10,
+                   "Mode.txt", ""},
         TFaultCase{"DiskFullInTheSecondFile", TCall::WriteSome, 0, std::errc::no_space_on_device, 55,
                    "Driver type.txt", ""},
         TFaultCase{"FlushFirstFile", TCall::Flush, 1, std::errc::io_error, NoLimit, "Mode.txt", ""},
         TFaultCase{"DelayedDiskFullOnFlush", TCall::Flush, 2, std::errc::no_space_on_device, NoLimit,
                    "Driver type.txt", ""},
         TFaultCase{"Close", TCall::Close, 1, std::errc::io_error, NoLimit, "Mode.txt", ""},
-        TFaultCase{"RenameFirstFile", TCall::Rename, 1, std::errc::read_only_file_system, NoLimit, "Mode.txt", ""},
+        TFaultCase{"RenameFirstFile", TCall::Rename, 1, std::errc::read_only_file_system, NoLimit, "Mode.txt",
+                   ""},
         TFaultCase{"RenameSecondFile", TCall::Rename, 2, std::errc::io_error, NoLimit, "Driver type.txt",
                    "; \"Mode.txt\" was put back as it was"},
         TFaultCase{"FlushFolder", TCall::FlushFolder, 1, std::errc::io_error, NoLimit, "",
@@ -418,7 +646,8 @@ TEST_F(WriteConfigurationTest, SaysWhichFileIsNewWhenTheEarlierModeCannotBePutBa
         FAIL() << "no error";
     } catch (const TWriteError& error) {
         EXPECT_EQ(error.what(), "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " +
-                                    Reason(std::errc::io_error) + "; \"Mode.txt\" is new, \"Driver type.txt\" is not");
+                                    Reason(std::errc::io_error) +
+                                    "; \"Mode.txt\" is new, \"Driver type.txt\" is not");
     }
     EXPECT_EQ(ReadFile(folder_ / "Mode.txt").size(), 53u);
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "earlier driver");
@@ -427,13 +656,20 @@ TEST_F(WriteConfigurationTest, SaysWhichFileIsNewWhenTheEarlierModeCannotBePutBa
 
 TEST(WriteError, ReadsAsTheUserSeesIt)
 {
+#ifdef _WIN32
+    const char* const folder = "C:\\Users\\Public";
+    const char* const expected = "Cannot write \"C:\\Users\\Public\\Mode.txt\": No space left on device";
+#else
+    const char* const folder = "/tmp";
+    const char* const expected = "Cannot write \"/tmp/Mode.txt\": No space left on device";
+#endif
     TFaultyFileOperations files;
     files.AcceptBytes(0);
     try {
-        WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), "/tmp", files);
+        WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder, files);
         FAIL() << "no error";
     } catch (const TWriteError& error) {
-        EXPECT_STREQ(error.what(), "Cannot write \"/tmp/Mode.txt\": No space left on device");
+        EXPECT_STREQ(error.what(), expected);
     }
 }
 
