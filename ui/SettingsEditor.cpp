@@ -58,15 +58,17 @@ void TSettingsEditor::FormCreate()
     background.setColor(QPalette::Window, EditorColor);
     setPalette(background);
     for (int index = 2; index < TEditorControls::SliderCount; ++index)
-        WriteLabel(controls_.labels[index], LabelTexts[index].arg(controls_.trackBars[index]->value()));
-    for (QLabel* label : controls_.labels)
-        label->adjustSize();
-}
-
-void TSettingsEditor::WriteLabel(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->adjustSize();
+        controls_.labels[index]->setText(LabelTexts[index].arg(controls_.trackBars[index]->value()));
+    // Each label is sized once, for the widest text its slider can give it: measuring text anew on every
+    // slider movement would cost more than all the rest of the movement.
+    for (int index = 0; index < TEditorControls::SliderCount; ++index) {
+        QLabel* const label = controls_.labels[index];
+        const QString shown = label->text();
+        label->setText(LabelTexts[index].arg(controls_.trackBars[index]->maximum()));
+        const QSize widest = label->sizeHint();
+        label->setText(shown);
+        label->resize(widest.expandedTo(label->sizeHint()));
+    }
 }
 
 void TSettingsEditor::ShowChanges(const TChanges& changes)
@@ -102,7 +104,7 @@ void TSettingsEditor::ShowSetting(TSetting setting)
 
 void TSettingsEditor::SliderChange(int index, const TChanges& changes)
 {
-    WriteLabel(controls_.labels[index], LabelTexts[index].arg(controls_.trackBars[index]->value()));
+    controls_.labels[index]->setText(LabelTexts[index].arg(controls_.trackBars[index]->value()));
     ShowChanges(changes);
 }
 

@@ -75,8 +75,6 @@ protected:
     // Takes the window's controls once its description is set up, with its font and picture.
     void Bind(const TEditorControls& controls, const QFont& font, const QString& picture);
     void FormCreate();
-    // Writes a label in the window's own manner: sized to its text.
-    static void WriteLabel(QLabel* label, const QString& text);
     void ShowChanges(const TChanges& changes);
     // Moves the control of one setting to the value the record holds.
     virtual void ShowSetting(TSetting setting);

@@ -42,13 +42,16 @@ void TForm3::FormCreate()
 {
     TSettingsEditor::FormCreate();
     ui->CheckBox1->hide();
+    // Their texts at creation are the widest they get.
+    ui->Label7->adjustSize();
+    ui->Label8->adjustSize();
 }
 
 void TForm3::TrackBar7Change(int position)
 {
     (void)settings_.SetDmxEnd(position);
-    WriteLabel(ui->Label8, QStringLiteral("DMX End = %1").arg(position));
-    WriteLabel(ui->Label7, QStringLiteral("DMX Start = %1").arg(DmxStart(settings_)));
+    ui->Label8->setText(QStringLiteral("DMX End = %1").arg(position));
+    ui->Label7->setText(QStringLiteral("DMX Start = %1").arg(DmxStart(settings_)));
 }
 
 void TForm3::RadioButton24Click(bool checked)
