@@ -13,7 +13,11 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -672,5 +676,70 @@ TEST(WriteError, ReadsAsTheUserSeesIt)
         EXPECT_STREQ(error.what(), expected);
     }
 }
+
+#ifndef _WIN32
+// ---- A real small card: a tmpfs of three pages, mounted in a mount namespace of the test's own ----
+
+constexpr int NoNamespace = 77;
+
+// Runs `check` in a child process with a mount namespace of its own and returns its exit status: 0 when
+// every expectation held, NoNamespace where the system allows no such namespace.
+int InOwnMountNamespace(const std::function<int()>& check)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int flags = ::geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
+        if (::unshare(flags) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(NoNamespace);
+        ::_exit(check());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Writes the configuration where the write is expected to fail; 0 when the message is `expected`.
+int ExpectFailure(const fs::path& folder, const std::string& expected)
+{
+    try {
+        WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder);
+    } catch (const TWriteError& error) {
+        if (error.what() == expected)
+            return 0;
+        std::fprintf(stderr, "message: %s\nexpected: %s\n", error.what(), expected.c_str());
+        return 2;
+    }
+    std::fprintf(stderr, "no error\n");
+    return 1;
+}
+
+TEST_F(WriteConfigurationTest, ARealFullOrReadOnlyCardKeepsTheEarlierPair)
+{
+    const int verdict = InOwnMountNamespace([&] {
+        if (::mount("card", folder_.c_str(), "tmpfs", 0, "size=12k") != 0)
+            return NoNamespace;
+        // The earlier pair takes two of the three pages: "Mode.txt" finds room, "Driver type.txt" none.
+        WriteEarlierPair();
+        if (const int full = ExpectFailure(folder_, "Cannot write " + Quoted(folder_ / "Driver type.txt") +
+                                                        ": " + Reason(std::errc::no_space_on_device)))
+            return 10 + full;
+        if (ReadFile(folder_ / "Mode.txt") != "earlier mode" || Entries(folder_).size() != 2)
+            return 20;
+
+        if (::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return NoNamespace;
+        if (const int readOnly = ExpectFailure(folder_, "Cannot write " + Quoted(folder_ / "Mode.txt") +
+                                                            ": " + Reason(std::errc::read_only_file_system)))
+            return 30 + readOnly;
+        if (ReadFile(folder_ / "Driver type.txt") != "earlier driver")
+            return 40;
+        return 0;
+    });
+    if (verdict == NoNamespace)
+        GTEST_SKIP() << "this system allows the test no mount namespace of its own";
+    EXPECT_EQ(verdict, 0) << "see the child's messages above";
+}
+#endif
 
 } // namespace
