@@ -2,10 +2,20 @@
 
 #include "MessageBox.h"
 
+#include <QDir>
+#include <QIcon>
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Parvenix"));
-    setApplicationVersion(QStringLiteral("1.07"));
+    setApplicationVersion(QStringLiteral(PARVENIX_VERSION));
+    // The desktop entry of the same name gives the windows their launcher and icon in the desktop's
+    // task list; the window icon comes in the sizes a title bar and task list use.
+    setDesktopFileName(QStringLiteral(PARVENIX_APP_ID));
+    QIcon icon;
+    for (const QFileInfo& size : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
+        icon.addFile(size.filePath());
+    setWindowIcon(icon);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -1,0 +1,33 @@
+// The program's identity as the desktop sees it: name and version, the desktop entry it names, its icon.
+#include "Application.h"
+
+#include "Unit1.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <gtest/gtest.h>
+
+TEST(ApplicationIdentityTest, VersionDesktopEntryAndWindowIconAgree)
+{
+    int argc = 1;
+    char name[] = "parvenix";
+    char* argv[] = {name, nullptr};
+    TApplication application(argc, argv);
+    const TForm1 chooser;
+
+    EXPECT_EQ(QApplication::applicationVersion().toStdString(), PROJECT_VERSION);
+    EXPECT_EQ(chooser.windowTitle(),
+              QApplication::applicationName() + u' ' + QApplication::applicationVersion())
+        << "the chooser's caption shows the program's version";
+
+    const QString id = QGuiApplication::desktopFileName();
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(DESKTOP_SOURCE_DIR "/") + id + QStringLiteral(".desktop")))
+        << "no desktop entry named " << id.toStdString();
+
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull()) << "the icon's resource was not linked in";
+    for (const int size : {32, 64})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size << "x" << size;
+    EXPECT_FALSE(icon.pixmap(48).toImage().pixelColor(24, 24).alpha() == 0) << "drawn, not blank";
+    EXPECT_EQ(chooser.windowIcon().cacheKey(), icon.cacheKey()) << "the windows show the program's icon";
+}

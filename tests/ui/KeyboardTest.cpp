@@ -1,0 +1,183 @@
+// Each window used with the keyboard alone: Tab through its controls in reading order, arrows and page
+// keys on sliders and radio buttons, Space on buttons and check boxes, Escape to leave an editor.
+#include "ConfigurationFiles.h"
+#include "EditorFixture.h"
+
+#include <QTimer>
+
+namespace {
+
+class KeyboardTest : public WindowsFixture
+{
+protected:
+    // Shows the window and gives it the keyboard, as the user's click on it would.
+    static void Activate(QWidget* window)
+    {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName();
+    }
+
+    // The control that has the keyboard.
+    static std::string Focused()
+    {
+        const QWidget* const focus = QApplication::focusWidget();
+        return focus ? focus->objectName().toStdString() : "(none)";
+    }
+
+    // Presses a key where the keyboard is, and says where it is afterwards.
+    static std::string Press(Qt::Key key)
+    {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+        return Focused();
+    }
+
+    // Tabs once round the window from its first control, which has the keyboard on activation.
+    static std::string TabRound(int stops)
+    {
+        std::string visited = Focused();
+        for (int n = 0; n < stops; ++n)
+            visited += " " + Press(Qt::Key_Tab);
+        return visited;
+    }
+
+    void ExpectSaved(const TDeviceSettings& settings)
+    {
+        EXPECT_EQ(Read(folder.filePath(QString::fromLatin1(ModeFileName))).toStdString(), ModeText(settings));
+        EXPECT_EQ(Read(folder.filePath(QString::fromLatin1(DriverTypeFileName))).toStdString(),
+                  DriverTypeText(settings));
+        const auto shown = TMessageBox::TakeRecorded();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text, QStringLiteral("Configuration successfully recorded!"));
+    }
+};
+
+TEST_F(KeyboardTest, ChooserPicksAModelAndOpensItsEditor)
+{
+    Activate(form1.get());
+    EXPECT_EQ(TabRound(2), "RadioButton1 Button1 RadioButton1");
+
+    // The arrow moves the choice along with the keyboard.
+    EXPECT_EQ(Press(Qt::Key_Down), "RadioButton2");
+    EXPECT_TRUE(Radio(form1.get(), 2)->isChecked());
+    EXPECT_FALSE(Radio(form1.get(), 1)->isChecked());
+
+    EXPECT_EQ(Press(Qt::Key_Tab), "Button1");
+    // What the user does in the editor runs in its modal loop, once it is there.
+    QWidget* opened = nullptr;
+    std::string focusInEditor;
+    QTimer inEditor;
+    QObject::connect(&inEditor, &QTimer::timeout, [&] {
+        opened = QApplication::activeModalWidget();
+        if (!opened)
+            return; // not open yet: again on the next turn of the event loop
+        inEditor.stop();
+        (void)QTest::qWaitForWindowActive(opened);
+        focusInEditor = Focused();
+        Press(Qt::Key_Escape);
+        if (opened->isVisible())
+            opened->close(); // so that a failure does not leave the test waiting
+    });
+    inEditor.start(0);
+    Press(Qt::Key_Space);
+    inEditor.stop();
+
+    EXPECT_EQ(opened, form3.get()) << "Space on NEXT opens the Sarnik editor";
+    EXPECT_EQ(focusInEditor, "TrackBar1") << "the keyboard goes to the editor's first control";
+    EXPECT_TRUE(form3->isHidden()) << "Escape closes the editor";
+    // Which window the desktop activates next is its own choice; back in the chooser, NEXT has the keyboard.
+    Activate(form1.get());
+    EXPECT_EQ(Focused(), "Button1");
+}
+
+TEST_F(KeyboardTest, VelmoEditorIsSetUpAndSavedByKeyboard)
+{
+    Activate(form2.get());
+    EXPECT_EQ(TabRound(10), "TrackBar1 TrackBar2 TrackBar3 TrackBar4 TrackBar5 TrackBar6 RadioButton1 "
+                            "RadioButton13 BitBtn1 Button1 TrackBar1")
+        << "a radio group is one stop; the speed group shows while WS2813 is chosen at creation";
+
+    // Sliders: arrows step by one, page keys by two.
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_PageUp);
+    EXPECT_EQ(LabelText(form2.get(), 1), QStringLiteral("brightness = 54 %"));
+    EXPECT_EQ(Press(Qt::Key_Tab), "TrackBar2");
+    Press(Qt::Key_PageDown);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(LabelText(form2.get(), 2), QStringLiteral("FPS = 27"));
+
+    // Into the driver types: the arrow moves the keyboard, Space chooses.
+    for (int n = 0; n < 5; ++n)
+        Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "RadioButton1");
+    EXPECT_EQ(Press(Qt::Key_Down), "RadioButton2");
+    EXPECT_TRUE(Radio(form2.get(), 5)->isChecked()) << "moving over a choice does not take it";
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(Radio(form2.get(), 2)->isChecked());
+
+    // From a chosen button, the arrow carries the choice along.
+    EXPECT_EQ(Press(Qt::Key_Tab), "RadioButton13");
+    EXPECT_EQ(Press(Qt::Key_Down), "RadioButton14");
+    EXPECT_TRUE(Radio(form2.get(), 14)->isChecked());
+
+    EXPECT_EQ(Press(Qt::Key_Tab), "BitBtn1");
+    EXPECT_EQ(Press(Qt::Key_Tab), "Button1");
+    TFolderDialog::SetNextAnswer(folder.path());
+    Press(Qt::Key_Space);
+
+    const TDeviceSettings& settings = form2->Settings();
+    EXPECT_EQ(settings.Brightness(), 54);
+    EXPECT_EQ(settings.Fps(), 27);
+    EXPECT_EQ(settings.DriverType(), TDriverType::WS2811);
+    EXPECT_EQ(settings.Speed(), TSpeed::Low);
+    ExpectSaved(settings);
+    EXPECT_EQ(Focused(), "Button1") << "the keyboard stays on SAVE";
+}
+
+TEST_F(KeyboardTest, SarnikEditorIsSetUpAndSavedByKeyboard)
+{
+    Activate(form3.get());
+    EXPECT_EQ(TabRound(13),
+              "TrackBar1 TrackBar2 TrackBar3 TrackBar4 TrackBar5 TrackBar6 TrackBar7 RadioButton24 "
+              "RadioButton16 RadioButton1 RadioButton13 BitBtn1 Button1 TrackBar1")
+        << "BR change is hidden while the mode is Master";
+
+    for (int n = 0; n < 6; ++n)
+        Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "TrackBar7");
+    Press(Qt::Key_PageDown);
+    EXPECT_EQ(LabelText(form3.get(), 8), QStringLiteral("DMX End = 168"));
+
+    // RF Mode: over None to the chosen Master, then on, taking Slave, which shows BR change.
+    EXPECT_EQ(Press(Qt::Key_Tab), "RadioButton24");
+    EXPECT_EQ(Press(Qt::Key_Down), "RadioButton25");
+    EXPECT_EQ(Press(Qt::Key_Down), "RadioButton26");
+    EXPECT_TRUE(Radio(form3.get(), 26)->isChecked());
+    EXPECT_EQ(Press(Qt::Key_Tab), "CheckBox1");
+    Press(Qt::Key_Space);
+    EXPECT_FALSE(Find<QCheckBox>(form3.get(), "CheckBox1")->isChecked());
+
+    // RF channel: Space takes CH1, the arrow down moves the choice to CH2 beneath it.
+    EXPECT_EQ(Press(Qt::Key_Tab), "RadioButton16");
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Press(Qt::Key_Down), "RadioButton17");
+
+    // WS2801 has one speed: the speed group goes, and with it its tab stop.
+    EXPECT_EQ(Press(Qt::Key_Tab), "RadioButton1");
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Press(Qt::Key_Tab), "BitBtn1");
+    EXPECT_EQ(Press(Qt::Key_Tab), "Button1");
+    TFolderDialog::SetNextAnswer(folder.path());
+    Press(Qt::Key_Space);
+
+    const TDeviceSettings& settings = form3->Settings();
+    EXPECT_EQ(settings.DmxEnd(), 168);
+    EXPECT_EQ(settings.RfMode(), TRfMode::Slave);
+    EXPECT_FALSE(settings.BrChange());
+    EXPECT_EQ(settings.RfChannel(), 2);
+    EXPECT_EQ(settings.DriverType(), TDriverType::WS2801);
+    ExpectSaved(settings);
+}
+
+} // namespace
