@@ -19,9 +19,11 @@ QImage DecodeJpeg(const QByteArray& bytes)
     if (tjDecompressHeader3(decoder.get(), data, size, &width, &height, &subsampling, &colorspace) != 0 ||
         width <= 0 || height <= 0)
         return {};
-    QImage image(width, height, QImage::Format_RGB888);
+    // Straight into the 32-bit layout the screen and the scaling take, so that neither converts it again.
+    QImage image(width, height, QImage::Format_RGB32);
+    const int layout = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRX : TJPF_XRGB;
     if (image.isNull() || tjDecompress2(decoder.get(), data, size, image.bits(), width,
-                                        static_cast<int>(image.bytesPerLine()), height, TJPF_RGB, 0) != 0)
+                                        static_cast<int>(image.bytesPerLine()), height, layout, 0) != 0)
         return {};
     return image;
 }

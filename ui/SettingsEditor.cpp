@@ -40,7 +40,7 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
 {
     controls_ = controls;
     setFont(font);
-    ShowPicture(findChild<QLabel*>(QStringLiteral("Image1")), LoadPicture(picture));
+    picture_ = picture;
     // The speed buttons have no handler of their own; the record follows them all the same.
     connect(controls_.high, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -50,6 +50,13 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
         if (on)
             (void)settings_.SetSpeed(TSpeed::Low);
     });
+}
+
+void TSettingsEditor::showEvent(QShowEvent* event)
+{
+    if (!picture_.isEmpty())
+        ShowPicture(findChild<QLabel*>(QStringLiteral("Image1")), LoadPicture(std::exchange(picture_, {})));
+    QDialog::showEvent(event);
 }
 
 void TSettingsEditor::FormCreate()

@@ -119,6 +119,7 @@ TEST_F(AccessibilityTest, ChooserAnnouncesItsChoicesAndButton)
 
 TEST_F(AccessibilityTest, VelmoEditorAnnouncesEveryControl)
 {
+    form2->show(); // as a screen reader meets it, picture included
     ExpectAnnounced(form2.get(),
                     {
                         {"Image1", "Velmo controller board with its microSD card slot", QAccessible::Graphic},
@@ -138,6 +139,7 @@ TEST_F(AccessibilityTest, VelmoEditorAnnouncesEveryControl)
 
 TEST_F(AccessibilityTest, SarnikEditorAnnouncesEveryControl)
 {
+    form3->show(); // as a screen reader meets it, picture included
     ExpectAnnounced(form3.get(), {
                                      {"Image1", "Sarnik controller in its case beside its bare board",
                                       QAccessible::Graphic},

@@ -131,7 +131,8 @@ TEST_F(ChooserTest, WindowsAndControlsHaveTheirPlaces)
         EXPECT_EQ(Find<QWidget>(place.window, place.name)->geometry(), place.geometry) << place.name;
 
     EXPECT_EQ(Find<QLabel>(form3.get(), "Label8")->pos(), QPoint(96, 528));
-    EXPECT_LT(Find<QLabel>(form3.get(), "Label7")->geometry().right(), 96) << "DMX Start stays clear of DMX End";
+    EXPECT_LT(Find<QLabel>(form3.get(), "Label7")->geometry().right(), 96)
+        << "DMX Start stays clear of DMX End";
     EXPECT_EQ(Find<QLabel>(form2.get(), "Label6")->pos(), QPoint(16, 504));
     const std::tuple<QWidget*, QString, QSize> windows[] = {
         {form1.get(), QStringLiteral("Parvenix 1.07"), {323, 125}},
@@ -151,6 +152,7 @@ TEST_F(ChooserTest, WindowsAndControlsHaveTheirPlaces)
 TEST_F(ChooserTest, PicturesFillTheirPlaces)
 {
     for (QWidget* editor : {static_cast<QWidget*>(form2.get()), static_cast<QWidget*>(form3.get())}) {
+        editor->show();
         const QPixmap picture = Find<QLabel>(editor, "Image1")->pixmap();
         ASSERT_FALSE(picture.isNull());
         const QSize shown = picture.deviceIndependentSize().toSize();
