@@ -3,10 +3,10 @@
 #include "Picture.h"
 #include "Unit2.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QResource>
 #include <QSlider>
 
 namespace {
@@ -20,10 +20,8 @@ const std::array<QString, TEditorControls::SliderCount> LabelTexts = {
 
 QImage LoadPicture(const QString& resource)
 {
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
+    // Read in place: the pictures are stored uncompressed in the program.
+    const QByteArray bytes = QResource(resource).uncompressedData();
     if (resource.endsWith(QLatin1String(".jpg")))
         return DecodeJpeg(bytes);
     return QImage::fromData(bytes, "BMP");
@@ -40,7 +38,7 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
 {
     controls_ = controls;
     setFont(font);
-    picture_ = picture;
+    ShowPicture(findChild<QLabel*>(QStringLiteral("Image1")), LoadPicture(picture));
     // The speed buttons have no handler of their own; the record follows them all the same.
     connect(controls_.high, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -50,13 +48,6 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
         if (on)
             (void)settings_.SetSpeed(TSpeed::Low);
     });
-}
-
-void TSettingsEditor::showEvent(QShowEvent* event)
-{
-    if (!picture_.isEmpty())
-        ShowPicture(findChild<QLabel*>(QStringLiteral("Image1")), LoadPicture(std::exchange(picture_, {})));
-    QDialog::showEvent(event);
 }
 
 void TSettingsEditor::FormCreate()

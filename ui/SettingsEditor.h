@@ -74,8 +74,6 @@ protected:
 
     // Takes the window's controls once its description is set up, with its font and picture.
     void Bind(const TEditorControls& controls, const QFont& font, const QString& picture);
-    // The picture is prepared when the editor is first shown, not while the program starts.
-    void showEvent(QShowEvent* event) override;
     void FormCreate();
     void ShowChanges(const TChanges& changes);
     // Moves the control of one setting to the value the record holds.
@@ -88,5 +86,4 @@ private:
     void DriverTypeClick(TDriverType type, bool checked);
 
     TEditorControls controls_{};
-    QString picture_;
 };
