@@ -21,11 +21,27 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        // Queued, so that it runs once the painted frame is on the screen.
+        if (event->type() == QEvent::Paint && !afterFirstFrame_.empty())
+            QMetaObject::invokeMethod(
+                this,
+                [deferred = std::exchange(afterFirstFrame_, {})] {
+                    for (const TDeferred& item : deferred)
+                        if (item.context)
+                            item.work();
+                },
+                Qt::QueuedConnection);
+        return handled;
     } catch (...) {
         ShowException(std::current_exception());
     }
     return false;
+}
+
+void TApplication::AfterFirstFrame(QObject* context, std::function<void()> work)
+{
+    afterFirstFrame_.push_back({context, std::move(work)});
 }
 
 void TApplication::ShowException(const std::exception_ptr& exception)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <exception>
+#include <functional>
+#include <vector>
 
 // The application object: catches what escapes an event handler, shows it in an error box, and goes on.
 class TApplication : public QApplication
@@ -13,4 +16,16 @@ public:
 
     // Shows the exception's message in the error box; one of unknown type shows an empty message.
     static void ShowException(const std::exception_ptr& exception);
+
+    // Runs `work` once the first window has been painted, so that preparing what is not seen yet does not
+    // keep the user waiting for what is; nothing runs if `context` is gone by then.
+    static void AfterFirstFrame(QObject* context, std::function<void()> work);
+
+private:
+    struct TDeferred
+    {
+        QPointer<QObject> context;
+        std::function<void()> work;
+    };
+    static inline std::vector<TDeferred> afterFirstFrame_;
 };

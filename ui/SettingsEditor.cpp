@@ -1,5 +1,6 @@
 #include "SettingsEditor.h"
 
+#include "Application.h"
 #include "Picture.h"
 #include "Unit2.h"
 
@@ -38,7 +39,9 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
 {
     controls_ = controls;
     setFont(font);
-    ShowPicture(findChild<QLabel*>(QStringLiteral("Image1")), LoadPicture(picture));
+    // Decoding and scaling the picture would delay the chooser's first frame; it is done right after.
+    picture_ = picture;
+    TApplication::AfterFirstFrame(this, [this] { PreparePicture(); });
     // The speed buttons have no handler of their own; the record follows them all the same.
     connect(controls_.high, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -48,6 +51,18 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
         if (on)
             (void)settings_.SetSpeed(TSpeed::Low);
     });
+}
+
+void TSettingsEditor::PreparePicture()
+{
+    if (!picture_.isEmpty())
+        ShowPicture(findChild<QLabel*>(QStringLiteral("Image1")), LoadPicture(std::exchange(picture_, {})));
+}
+
+void TSettingsEditor::showEvent(QShowEvent* event)
+{
+    PreparePicture();
+    QDialog::showEvent(event);
 }
 
 void TSettingsEditor::FormCreate()

@@ -74,6 +74,8 @@ protected:
 
     // Takes the window's controls once its description is set up, with its font and picture.
     void Bind(const TEditorControls& controls, const QFont& font, const QString& picture);
+    // Shows the picture, prepared by the time the editor is first shown at the latest.
+    void showEvent(QShowEvent* event) override;
     void FormCreate();
     void ShowChanges(const TChanges& changes);
     // Moves the control of one setting to the value the record holds.
@@ -82,8 +84,10 @@ protected:
     TDeviceSettings settings_;
 
 private:
+    void PreparePicture();
     void SliderChange(int index, const TChanges& changes);
     void DriverTypeClick(TDriverType type, bool checked);
 
     TEditorControls controls_{};
+    QString picture_;
 };

@@ -149,6 +149,17 @@ TEST_F(ChooserTest, WindowsAndControlsHaveTheirPlaces)
     EXPECT_EQ(form3->palette().color(QPalette::Window), EditorColor);
 }
 
+TEST_F(ChooserTest, EditorPicturesAreReadyOnceTheChooserIsOnTheScreen)
+{
+    auto* const velmo = Find<QLabel>(form2.get(), "Image1");
+    auto* const sarnik = Find<QLabel>(form3.get(), "Image1");
+    EXPECT_TRUE(velmo->pixmap().isNull()) << "not in the way of the chooser's first frame";
+    form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !velmo->pixmap().isNull() && !sarnik->pixmap().isNull(); }))
+        << "the editors were never shown, yet their pictures are ready";
+}
+
 TEST_F(ChooserTest, PicturesFillTheirPlaces)
 {
     for (QWidget* editor : {static_cast<QWidget*>(form2.get()), static_cast<QWidget*>(form3.get())}) {
