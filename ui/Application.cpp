@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -22,16 +23,14 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         const bool handled = QApplication::notify(receiver, event);
-        // Queued, so that it runs once the painted frame is on the screen.
+        // After a pause of the event loop, which is when the painted frame goes out to the display; work
+        // queued to run at once would hold the frame back.
         if (event->type() == QEvent::Paint && !afterFirstFrame_.empty())
-            QMetaObject::invokeMethod(
-                this,
-                [deferred = std::exchange(afterFirstFrame_, {})] {
-                    for (const TDeferred& item : deferred)
-                        if (item.context)
-                            item.work();
-                },
-                Qt::QueuedConnection);
+            QTimer::singleShot(1, this, [deferred = std::exchange(afterFirstFrame_, {})] {
+                for (const TDeferred& item : deferred)
+                    if (item.context)
+                        item.work();
+            });
         return handled;
     } catch (...) {
         ShowException(std::current_exception());
