@@ -23,10 +23,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         const bool handled = QApplication::notify(receiver, event);
-        // After a pause of the event loop, which is when the painted frame goes out to the display; work
-        // queued to run at once would hold the frame back.
+        // A tenth of a second after the frame: it is on the screen by then, display server and all, and
+        // the user is still reading it. Work done at once would compete with putting it there.
         if (event->type() == QEvent::Paint && !afterFirstFrame_.empty())
-            QTimer::singleShot(1, this, [deferred = std::exchange(afterFirstFrame_, {})] {
+            QTimer::singleShot(100, this, [deferred = std::exchange(afterFirstFrame_, {})] {
                 for (const TDeferred& item : deferred)
                     if (item.context)
                         item.work();
