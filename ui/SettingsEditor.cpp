@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QResource>
 #include <QSlider>
+#include <algorithm>
 
 namespace {
 
@@ -39,9 +40,10 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
 {
     controls_ = controls;
     setFont(font);
-    // Decoding and scaling the picture would delay the chooser's first frame; it is done right after.
+    // Decoding the picture and measuring the labels' texts would delay the chooser's first frame; they are
+    // done right after it.
     picture_ = picture;
-    TApplication::AfterFirstFrame(this, [this] { PreparePicture(); });
+    TApplication::AfterFirstFrame(this, [this] { PrepareForShowing(); });
     // The speed buttons have no handler of their own; the record follows them all the same.
     connect(controls_.high, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -53,15 +55,33 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
     });
 }
 
-void TSettingsEditor::PreparePicture()
+void TSettingsEditor::PrepareForShowing()
 {
-    if (!picture_.isEmpty())
-        ShowPicture(findChild<QLabel*>(QStringLiteral("Image1")), LoadPicture(std::exchange(picture_, {})));
+    if (prepared_)
+        return;
+    prepared_ = true;
+    QLabel* const image = findChild<QLabel*>(QStringLiteral("Image1"));
+    ShowPicture(image, LoadPicture(picture_));
+    const auto& sliderLabels = controls_.labels;
+    for (QLabel* const label : findChildren<QLabel*>())
+        if (label != image &&
+            std::find(sliderLabels.begin(), sliderLabels.end(), label) == sliderLabels.end())
+            label->adjustSize();
+    // Each slider label is sized once, for the widest text its slider can give it: measuring text anew on
+    // every slider movement would cost more than all the rest of the movement.
+    for (int index = 0; index < TEditorControls::SliderCount; ++index) {
+        QLabel* const label = sliderLabels[index];
+        const QString shown = label->text();
+        label->setText(LabelTexts[index].arg(controls_.trackBars[index]->maximum()));
+        const QSize widest = label->sizeHint();
+        label->setText(shown);
+        label->resize(widest.expandedTo(label->sizeHint()));
+    }
 }
 
 void TSettingsEditor::showEvent(QShowEvent* event)
 {
-    PreparePicture();
+    PrepareForShowing();
     QDialog::showEvent(event);
 }
 
@@ -72,16 +92,6 @@ void TSettingsEditor::FormCreate()
     setPalette(background);
     for (int index = 2; index < TEditorControls::SliderCount; ++index)
         controls_.labels[index]->setText(LabelTexts[index].arg(controls_.trackBars[index]->value()));
-    // Each label is sized once, for the widest text its slider can give it: measuring text anew on every
-    // slider movement would cost more than all the rest of the movement.
-    for (int index = 0; index < TEditorControls::SliderCount; ++index) {
-        QLabel* const label = controls_.labels[index];
-        const QString shown = label->text();
-        label->setText(LabelTexts[index].arg(controls_.trackBars[index]->maximum()));
-        const QSize widest = label->sizeHint();
-        label->setText(shown);
-        label->resize(widest.expandedTo(label->sizeHint()));
-    }
 }
 
 void TSettingsEditor::ShowChanges(const TChanges& changes)

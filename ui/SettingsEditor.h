@@ -74,7 +74,7 @@ protected:
 
     // Takes the window's controls once its description is set up, with its font and picture.
     void Bind(const TEditorControls& controls, const QFont& font, const QString& picture);
-    // Shows the picture, prepared by the time the editor is first shown at the latest.
+    // Shows the picture and sizes the labels, prepared by the time the editor is first shown at the latest.
     void showEvent(QShowEvent* event) override;
     void FormCreate();
     void ShowChanges(const TChanges& changes);
@@ -84,10 +84,11 @@ protected:
     TDeviceSettings settings_;
 
 private:
-    void PreparePicture();
+    void PrepareForShowing();
     void SliderChange(int index, const TChanges& changes);
     void DriverTypeClick(TDriverType type, bool checked);
 
     TEditorControls controls_{};
     QString picture_;
+    bool prepared_ = false;
 };

@@ -42,9 +42,6 @@ void TForm3::FormCreate()
 {
     TSettingsEditor::FormCreate();
     ui->CheckBox1->hide();
-    // Their texts at creation are the widest they get.
-    ui->Label7->adjustSize();
-    ui->Label8->adjustSize();
 }
 
 void TForm3::TrackBar7Change(int position)

@@ -130,6 +130,7 @@ TEST_F(ChooserTest, WindowsAndControlsHaveTheirPlaces)
     for (const TPlace& place : places)
         EXPECT_EQ(Find<QWidget>(place.window, place.name)->geometry(), place.geometry) << place.name;
 
+    form3->show();
     EXPECT_EQ(Find<QLabel>(form3.get(), "Label8")->pos(), QPoint(96, 528));
     EXPECT_LT(Find<QLabel>(form3.get(), "Label7")->geometry().right(), 96)
         << "DMX Start stays clear of DMX End";
