@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <span>
 
 namespace {
 
@@ -83,8 +84,15 @@ protected:
         const char* name;
         int minimum, value, maximum;
     };
+    // The sliders both editors have, at their defaults.
+    static constexpr TSliderValue SharedSliders[] = {
+        {1, "Brightness", 0, 50, 100},      {2, "FPS", 1, 30, 100},
+        {3, "PORT D Start", 0, 1, 2048},    {4, "PORT D End", 0, 1024, 2048},
+        {5, "PORT S Start", 0, 1025, 2048}, {6, "PORT S End", 0, 2048, 2048},
+    };
+
     // Each slider is announced by name, with its number as its value.
-    static void ExpectSliders(QWidget* editor, std::initializer_list<TSliderValue> sliders)
+    static void ExpectSliders(QWidget* editor, std::span<const TSliderValue> sliders)
     {
         for (const TSliderValue& expected : sliders) {
             QSlider* const slider = Slider(editor, expected.slider);
@@ -127,14 +135,7 @@ TEST_F(AccessibilityTest, VelmoEditorAnnouncesEveryControl)
     EXPECT_EQ(Name(form2.get()), "Velmo config");
     ExpectSharedButtonsAnnounced(form2.get());
     ExpectEveryControlNamed(form2.get());
-    ExpectSliders(form2.get(), {
-                                   {1, "Brightness", 0, 50, 100},
-                                   {2, "FPS", 1, 30, 100},
-                                   {3, "PORT D Start", 0, 1, 2048},
-                                   {4, "PORT D End", 0, 1024, 2048},
-                                   {5, "PORT S Start", 0, 1025, 2048},
-                                   {6, "PORT S End", 0, 2048, 2048},
-                               });
+    ExpectSliders(form2.get(), SharedSliders);
 }
 
 TEST_F(AccessibilityTest, SarnikEditorAnnouncesEveryControl)
@@ -158,15 +159,9 @@ TEST_F(AccessibilityTest, SarnikEditorAnnouncesEveryControl)
     EXPECT_EQ(Name(form3.get()), "Sarnik 1.1/1.2/1.4 config");
     ExpectSharedButtonsAnnounced(form3.get());
     ExpectEveryControlNamed(form3.get());
-    ExpectSliders(form3.get(), {
-                                   {1, "Brightness", 0, 50, 100},
-                                   {2, "FPS", 1, 30, 100},
-                                   {3, "PORT D Start", 0, 1, 2048},
-                                   {4, "PORT D End", 0, 1024, 2048},
-                                   {5, "PORT S Start", 0, 1025, 2048},
-                                   {6, "PORT S End", 0, 2048, 2048},
-                                   {7, "DMX End", 0, 170, 170},
-                               });
+    ExpectSliders(form3.get(), SharedSliders);
+    const TSliderValue dmx[] = {{7, "DMX End", 0, 170, 170}};
+    ExpectSliders(form3.get(), dmx);
 }
 
 } // namespace
