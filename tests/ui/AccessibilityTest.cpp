@@ -107,6 +107,10 @@ protected:
             EXPECT_EQ(value->currentValue().toInt(), expected.value);
             EXPECT_EQ(value->maximumValue().toInt(), expected.maximum);
         }
+    }
+
+    static void ExpectValueFollowsTheSlider(QWidget* editor)
+    {
         QSlider* const brightness = Slider(editor, 1);
         QTest::keyClick(brightness, Qt::Key_Right);
         EXPECT_EQ(Accessible(brightness)->valueInterface()->currentValue().toInt(), 51)
@@ -136,6 +140,7 @@ TEST_F(AccessibilityTest, VelmoEditorAnnouncesEveryControl)
     ExpectSharedButtonsAnnounced(form2.get());
     ExpectEveryControlNamed(form2.get());
     ExpectSliders(form2.get(), SharedSliders);
+    ExpectValueFollowsTheSlider(form2.get());
 }
 
 TEST_F(AccessibilityTest, SarnikEditorAnnouncesEveryControl)
@@ -162,6 +167,7 @@ TEST_F(AccessibilityTest, SarnikEditorAnnouncesEveryControl)
     ExpectSliders(form3.get(), SharedSliders);
     const TSliderValue dmx[] = {{7, "DMX End", 0, 170, 170}};
     ExpectSliders(form3.get(), dmx);
+    ExpectValueFollowsTheSlider(form3.get());
 }
 
 } // namespace
