@@ -45,14 +45,12 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
     picture_ = picture;
     TApplication::AfterFirstFrame(this, [this] { PrepareForShowing(); });
     // The speed buttons have no handler of their own; the record follows them all the same.
-    connect(controls_.high, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            (void)settings_.SetSpeed(TSpeed::High);
-    });
-    connect(controls_.low, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            (void)settings_.SetSpeed(TSpeed::Low);
-    });
+    for (const auto& [button, speed] :
+         {std::pair{controls_.high, TSpeed::High}, {controls_.low, TSpeed::Low}})
+        connect(button, &QRadioButton::toggled, this, [this, speed](bool on) {
+            if (on)
+                (void)settings_.SetSpeed(speed);
+        });
 }
 
 void TSettingsEditor::PrepareForShowing()

@@ -53,29 +53,27 @@ void TForm3::TrackBar7Change(int position)
 
 void TForm3::RadioButton24Click(bool checked)
 {
-    if (!checked)
-        return;
-    (void)settings_.SetRfMode(TRfMode::None);
-    ui->CheckBox1->hide();
-    ui->GroupBox3->hide();
+    RfModeClick(TRfMode::None, checked);
 }
 
 void TForm3::RadioButton25Click(bool checked)
 {
-    if (!checked)
-        return;
-    (void)settings_.SetRfMode(TRfMode::Master);
-    ui->CheckBox1->hide();
-    ui->GroupBox3->show();
+    RfModeClick(TRfMode::Master, checked);
 }
 
 void TForm3::RadioButton26Click(bool checked)
 {
+    RfModeClick(TRfMode::Slave, checked);
+}
+
+// "BR change" only matters to a slave, the channel to any mode but None.
+void TForm3::RfModeClick(TRfMode mode, bool checked)
+{
     if (!checked)
         return;
-    (void)settings_.SetRfMode(TRfMode::Slave);
-    ui->CheckBox1->setVisible(ui->RadioButton26->isChecked());
-    ui->GroupBox3->show();
+    (void)settings_.SetRfMode(mode);
+    ui->CheckBox1->setVisible(mode == TRfMode::Slave);
+    ui->GroupBox3->setVisible(mode != TRfMode::None);
 }
 
 void TForm3::ShowSetting(TSetting setting)

@@ -28,6 +28,7 @@ protected:
 
 private:
     void FormCreate();
+    void RfModeClick(TRfMode mode, bool checked);
     [[nodiscard]] QList<QRadioButton*> ChannelButtons() const;
 
     std::unique_ptr<Ui::TForm3> ui;
