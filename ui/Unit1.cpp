@@ -1,15 +1,30 @@
 #include "Unit1.h"
 
+#include "Application.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "ui_Unit1.h"
 
+#include <QAccessibleWidget>
 #include <QScreen>
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+// A top-level plain widget is a "filler" to a screen reader; the chooser is announced as the window it is.
+QAccessibleInterface* AccessibleChooser(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TForm1") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
+    QAccessible::installFactory(AccessibleChooser); // once: a factory already there is not added again
     ui->setupUi(this);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(15);

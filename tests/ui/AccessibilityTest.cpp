@@ -68,12 +68,13 @@ protected:
                                     {"GroupBox1", "Driver type", QAccessible::Grouping},
                                     {"RadioButton5", "Driver type WS2813", QAccessible::RadioButton},
                                     {"GroupBox2", "Speed", QAccessible::Grouping},
-                                    {"RadioButton13", "Speed Hight", QAccessible::RadioButton},
+                                    {"RadioButton13", "Speed High", QAccessible::RadioButton},
                                     {"RadioButton14", "Speed Low", QAccessible::RadioButton},
                                     {"BitBtn1", "Default settings", QAccessible::Button},
                                     {"Button1", "SAVE", QAccessible::Button},
                                     {"Label1", "Brightness = 50 %", QAccessible::StaticText},
                                 });
+        EXPECT_EQ(Radio(editor, 13)->text(), QStringLiteral("Hight")) << "spoken as meant, shown as written";
         EXPECT_TRUE(Accessible(Radio(editor, 5))->state().checked);
         EXPECT_FALSE(Accessible(Radio(editor, 1))->state().checked);
     }
@@ -126,6 +127,7 @@ TEST_F(AccessibilityTest, ChooserAnnouncesItsChoicesAndButton)
                                      {"Button1", "NEXT", QAccessible::Button},
                                  });
     EXPECT_EQ(Name(form1.get()), "Parvenix 1.07") << "the window by its caption";
+    EXPECT_EQ(Accessible(form1.get())->role(), QAccessible::Window) << "a window, not a filler";
     ExpectEveryControlNamed(form1.get());
 }
 
@@ -137,6 +139,7 @@ TEST_F(AccessibilityTest, VelmoEditorAnnouncesEveryControl)
                         {"Image1", "Velmo controller board with its microSD card slot", QAccessible::Graphic},
                     });
     EXPECT_EQ(Name(form2.get()), "Velmo config");
+    EXPECT_EQ(Accessible(form2.get())->role(), QAccessible::Dialog);
     ExpectSharedButtonsAnnounced(form2.get());
     ExpectEveryControlNamed(form2.get());
     ExpectSliders(form2.get(), SharedSliders);
@@ -162,6 +165,7 @@ TEST_F(AccessibilityTest, SarnikEditorAnnouncesEveryControl)
                                      {"RadioButton23", "RF channel CH8", QAccessible::RadioButton},
                                  });
     EXPECT_EQ(Name(form3.get()), "Sarnik 1.1/1.2/1.4 config");
+    EXPECT_EQ(Accessible(form3.get())->role(), QAccessible::Dialog);
     ExpectSharedButtonsAnnounced(form3.get());
     ExpectEveryControlNamed(form3.get());
     ExpectSliders(form3.get(), SharedSliders);
