@@ -1,17 +1,12 @@
 #include "Application.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "Forms.h"
 
 int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
     try {
-        TForm1 form1;
-        TForm2 form2;
-        TForm3 form3;
-        form1.show();
-        application.exec();
+        TForms forms;
+        forms.Run();
     } catch (...) {
         TApplication::ShowException(std::current_exception());
     }

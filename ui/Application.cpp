@@ -25,12 +25,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         const bool handled = QApplication::notify(receiver, event);
         // A tenth of a second after the frame: it is on the screen by then, display server and all, and
         // the user is still reading it. Work done at once would compete with putting it there.
-        if (event->type() == QEvent::Paint && !afterFirstFrame_.empty())
-            QTimer::singleShot(100, this, [deferred = std::exchange(afterFirstFrame_, {})] {
-                for (const TDeferred& item : deferred)
-                    if (item.context)
-                        item.work();
-            });
+        if (event->type() == QEvent::Paint && !afterFirstFrame_.empty() && !deferredScheduled_) {
+            deferredScheduled_ = true;
+            QTimer::singleShot(100, this, &TApplication::RunDeferred);
+        }
         return handled;
     } catch (...) {
         ShowException(std::current_exception());
@@ -41,6 +39,15 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 void TApplication::AfterFirstFrame(QObject* context, std::function<void()> work)
 {
     afterFirstFrame_.push_back({context, std::move(work)});
+}
+
+void TApplication::RunDeferred()
+{
+    deferredScheduled_ = false;
+    while (!afterFirstFrame_.empty())
+        for (const TDeferred& item : std::exchange(afterFirstFrame_, {}))
+            if (item.context)
+                item.work();
 }
 
 void TApplication::ShowException(const std::exception_ptr& exception)

@@ -20,6 +20,8 @@ public:
     // Runs `work` once the first window has been painted, so that preparing what is not seen yet does not
     // keep the user waiting for what is; nothing runs if `context` is gone by then.
     static void AfterFirstFrame(QObject* context, std::function<void()> work);
+    // Runs now what still waits for the first frame, for a user quicker than the wait; work it adds runs too.
+    static void RunDeferred();
 
 private:
     struct TDeferred
@@ -28,4 +30,5 @@ private:
         std::function<void()> work;
     };
     static inline std::vector<TDeferred> afterFirstFrame_;
+    static inline bool deferredScheduled_ = false;
 };

@@ -41,6 +41,10 @@ TForm1::~TForm1()
 
 void TForm1::Button1Click()
 {
+    // The editors are built right after the first frame; a user quicker than that gets them at once.
+    TApplication::RunDeferred();
+    if (!Form2 || !Form3)
+        return; // they could not be built, and the program is ending
     if (ui->RadioButton1->isChecked())
         Form2->exec();
     if (ui->RadioButton2->isChecked())

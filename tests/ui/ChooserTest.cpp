@@ -1,6 +1,7 @@
 // Start-up, the model chooser, and the one place that catches what a handler lets escape.
 #include "Application.h"
 #include "EditorFixture.h"
+#include "Forms.h"
 
 #include <QTimer>
 #include <stdexcept>
@@ -173,6 +174,38 @@ TEST_F(ChooserTest, PicturesFillTheirPlaces)
         EXPECT_LE(shown.width(), 417);
         EXPECT_LE(shown.height(), 217);
     }
+}
+
+// Start-up as the program runs it: the chooser shows first, and the editors are built after its first frame.
+TEST(StartUpTest, EditorsAreBuiltRightAfterTheChoosersFirstFrame)
+{
+    TForms forms;
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(Form2, nullptr) << "not in the way of the chooser's first frame";
+    EXPECT_EQ(Form3, nullptr);
+    forms.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form2 && Form3; })) << "never built";
+    EXPECT_TRUE(Form2->isHidden());
+    EXPECT_TRUE(Form3->isHidden());
+    EXPECT_EQ(Form3->palette().color(QPalette::Window), EditorColor) << "FormCreate ran";
+}
+
+TEST(StartUpTest, NextBeforeTheEditorsAreBuiltOpensTheChosenOneAtOnce)
+{
+    TForms forms;
+    forms.Show();
+    QTest::mouseClick(Form1->findChild<QRadioButton*>(QStringLiteral("RadioButton2")), Qt::LeftButton);
+    ASSERT_EQ(Form3, nullptr) << "too late: the editors are built already";
+    QWidget* opened = nullptr;
+    QTimer::singleShot(0, [&] {
+        opened = QApplication::activeModalWidget();
+        if (opened)
+            opened->close();
+    });
+    QTest::mouseClick(Form1->findChild<QAbstractButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    ASSERT_NE(Form3, nullptr);
+    EXPECT_EQ(opened, Form3);
 }
 
 } // namespace
