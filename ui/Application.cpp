@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -19,9 +21,32 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(icon);
 }
 
+namespace {
+
+// Return or Enter on a push button, which presses it as the Space key does.
+bool IsReturnOnButton(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QPushButton*>(receiver);
+}
+
+} // namespace
+
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        // Outside dialogs Qt's buttons ignore Return, and in them it goes to the default button: here it
+        // presses the button that has the keyboard, wherever that is, and nothing else.
+        if (IsReturnOnButton(receiver, event)) {
+            const auto* const key = static_cast<QKeyEvent*>(event);
+            QKeyEvent space(key->type(), Qt::Key_Space, key->modifiers() & ~Qt::KeypadModifier,
+                            QStringLiteral(" "), key->isAutoRepeat(), key->count());
+            const bool handled = QApplication::notify(receiver, &space);
+            event->setAccepted(space.isAccepted());
+            return handled;
+        }
         const bool handled = QApplication::notify(receiver, event);
         // A tenth of a second after the frame: it is on the screen by then, display server and all, and
         // the user is still reading it. Work done at once would compete with putting it there.

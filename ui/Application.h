@@ -7,6 +7,7 @@
 #include <vector>
 
 // The application object: catches what escapes an event handler, shows it in an error box, and goes on.
+// Return and Enter press the focused push button, as Space does.
 class TApplication : public QApplication
 {
 public:

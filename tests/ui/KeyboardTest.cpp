@@ -1,8 +1,10 @@
 // Each window used with the keyboard alone: Tab through its controls in reading order, arrows and page
-// keys on sliders and radio buttons, Space on buttons and check boxes, Escape to leave an editor.
+// keys on sliders and radio buttons, Space on buttons and check boxes (Return and Enter on push buttons
+// too), Escape to leave an editor.
 #include "ConfigurationFiles.h"
 #include "EditorFixture.h"
 
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -178,6 +180,64 @@ TEST_F(KeyboardTest, SarnikEditorIsSetUpAndSavedByKeyboard)
     EXPECT_EQ(settings.RfChannel(), 2);
     EXPECT_EQ(settings.DriverType(), TDriverType::WS2801);
     ExpectSaved(settings);
+}
+
+// Return and Enter press the button that has the keyboard, down on the key and clicked on its release as
+// with Space, and nothing else: no other button, and the editor stays open.
+TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButton)
+{
+    Activate(form2.get());
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Enter);
+    EXPECT_EQ(form2->Settings().Brightness(), 51)
+        << "on a slider they press nothing, Default settings included";
+    EXPECT_TRUE(TMessageBox::TakeRecorded().empty()) << "nor SAVE";
+
+    auto* const defaults = Find<QPushButton>(form2.get(), "BitBtn1");
+    defaults->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    EXPECT_TRUE(defaults->isDown());
+    EXPECT_EQ(form2->Settings().Brightness(), 51) << "pressed, not yet released";
+    QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    EXPECT_FALSE(defaults->isDown());
+    EXPECT_EQ(form2->Settings().Brightness(), 50) << "Default settings on the release";
+    EXPECT_EQ(LabelText(form2.get(), 1), QStringLiteral("brightness = 50 %"));
+
+    Find<QPushButton>(form2.get(), "Button1")->setFocus(Qt::TabFocusReason);
+    TFolderDialog::SetNextAnswer(folder.path());
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Enter, Qt::KeypadModifier);
+    ExpectSaved(form2->Settings());
+    EXPECT_TRUE(form2->isVisible()) << "the editor stays open";
+    EXPECT_EQ(Focused(), "Button1");
+}
+
+TEST_F(KeyboardTest, ReturnOnNextOpensTheEditorAndSavesThere)
+{
+    Activate(form1.get());
+    EXPECT_EQ(Press(Qt::Key_Tab), "Button1");
+    QWidget* opened = nullptr;
+    bool openAfterSave = false;
+    QTimer inEditor;
+    QObject::connect(&inEditor, &QTimer::timeout, [&] {
+        opened = QApplication::activeModalWidget();
+        if (!opened)
+            return;
+        inEditor.stop();
+        (void)QTest::qWaitForWindowActive(opened);
+        Find<QPushButton>(opened, "Button1")->setFocus(Qt::TabFocusReason);
+        TFolderDialog::SetNextAnswer(folder.path());
+        Press(Qt::Key_Return);
+        openAfterSave = opened->isVisible();
+        opened->close();
+    });
+    inEditor.start(0);
+    Press(Qt::Key_Return);
+    inEditor.stop();
+
+    EXPECT_EQ(opened, form2.get()) << "Return on NEXT opens the Velmo editor";
+    EXPECT_TRUE(openAfterSave) << "Return on SAVE does not close the modal editor";
+    ExpectSaved(form2->Settings());
 }
 
 } // namespace
