@@ -1,6 +1,6 @@
 // Measures from outside the program what a person waits for, on an X display of its own:
-//   startup: from just before fork/exec to the first painted frame of the first window mapped, and the
-//            process's peak resident memory (VmHWM) at that frame;
+//   startup: from just before fork/exec to the first painted frame of the first window mapped, to the
+//            mapping of that window, and the process's peak resident memory (VmHWM) at that frame;
 //   next:    from a real click on NEXT (its release, sent through XTest) to the first painted frame of the
 //            window it opens; for the Sarnik editor its radio button is clicked first.
 // The program and its reference alternate round by round after a warm-up, so that both see the same
@@ -60,6 +60,7 @@ struct TFrame
 {
     Window window;
     Clock::time_point time;
+    Clock::time_point mapped; // when the window was mapped
 };
 
 // Watches every top-level window on the display from its creation, so that no drawing into it is missed.
@@ -96,7 +97,7 @@ public:
                 XNextEvent(display_, &event);
                 const auto now = Clock::now();
                 if (const auto window = Handle(event); window && *window != except)
-                    return TFrame{*window, now};
+                    return TFrame{*window, now, windows_[*window].mapped.value_or(now)};
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left <= 0ms)
@@ -143,7 +144,7 @@ public:
 private:
     struct TWindow
     {
-        bool mapped = false;
+        std::optional<Clock::time_point> mapped;
         bool painted = false;
     };
 
@@ -155,7 +156,7 @@ private:
             XFlush(display_);
             windows_[event.xcreatewindow.window] = {};
         } else if (event.type == MapNotify && event.xmap.event == root_) {
-            windows_[event.xmap.window].mapped = true;
+            windows_[event.xmap.window].mapped = Clock::now();
         } else if (event.type == DestroyNotify && event.xdestroywindow.event == root_) {
             windows_.erase(event.xdestroywindow.window);
         } else if (event.type == damageEvent_ + XDamageNotify) {
@@ -240,14 +241,22 @@ TFrame FirstFrame(TScreenWatch& watch, const std::string& program, Window except
     return *frame;
 }
 
-// One launch: the time to the first frame and the peak memory then.
-std::pair<double, double> StartUp(TScreenWatch& watch, const std::string& program)
+struct TStartUp
 {
-    std::pair<double, double> result;
+    double frame;  // ms to the first frame
+    double mapped; // ms to that window's mapping
+    double peak;   // KiB resident at most by the first frame
+};
+
+// One launch: the times to the first window's mapping and first frame, and the peak memory then.
+TStartUp StartUp(TScreenWatch& watch, const std::string& program)
+{
+    TStartUp result{};
     {
         TChild child(program);
         const TFrame frame = FirstFrame(watch, program);
-        result = {Milliseconds(frame.time - child.Started()), child.PeakResident()};
+        result = {Milliseconds(frame.time - child.Started()), Milliseconds(frame.mapped - child.Started()),
+                  child.PeakResident()};
     }
     watch.Forget();
     return result;
@@ -308,7 +317,7 @@ int Run(int argc, char* argv[])
 
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     TScreenWatch watch;
-    TSamples times[2], memory[2];
+    TSamples times[2], mapped[2], memory[2];
     Alternate(rounds, [&](bool program, bool keep) {
         const int which = program ? 0 : 1;
         if (next) {
@@ -316,10 +325,11 @@ int Run(int argc, char* argv[])
             if (keep)
                 times[which].values.push_back(time);
         } else {
-            const auto [time, peak] = StartUp(watch, programs[which]);
+            const TStartUp launch = StartUp(watch, programs[which]);
             if (keep) {
-                times[which].values.push_back(time);
-                memory[which].values.push_back(peak / 1024);
+                times[which].values.push_back(launch.frame);
+                mapped[which].values.push_back(launch.mapped);
+                memory[which].values.push_back(launch.peak / 1024);
             }
         }
     });
@@ -327,6 +337,8 @@ int Run(int argc, char* argv[])
     times[0].Print(figure + ".program", "ms");
     times[1].Print(figure + ".reference", "ms");
     if (!next) {
+        mapped[0].Print("mapped.program", "ms");
+        mapped[1].Print("mapped.reference", "ms");
         memory[0].Print("memory.program", "MiB");
         memory[1].Print("memory.reference", "MiB");
     }
