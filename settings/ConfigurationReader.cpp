@@ -1,0 +1,358 @@
+#include "ConfigurationReader.h"
+
+#include "ConfigurationFiles.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using std::filesystem::path;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    return text;
+}
+
+// Lines ended by CR LF or LF; the last one may have no line end.
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (end != std::string_view::npos && line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
+// A line as the user may see it in a message: printable ASCII only, and not too long.
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t Longest = 40;
+    std::string quoted = "\"";
+    for (const char c : text.substr(0, Longest))
+        quoted += c >= ' ' && c <= '~' ? c : '?';
+    return quoted + (text.size() > Longest ? "...\"" : "\"");
+}
+
+std::string Found(std::string_view line)
+{
+    return line.empty() ? "found an empty line" : "found " + Quoted(line);
+}
+
+// One file's lines, taken one after the other; every refusal names the file and the line.
+class TLineReader
+{
+public:
+    TLineReader(std::string file, std::string_view text)
+        : file_(std::move(file)), lines_(SplitLines(WithoutByteOrderMark(text)))
+    {}
+
+    [[nodiscard]] bool AtEnd() const { return next_ == lines_.size(); }
+    [[nodiscard]] std::optional<std::string_view> Peek() const
+    {
+        return AtEnd() ? std::nullopt : std::optional(lines_[next_]);
+    }
+    [[nodiscard]] int LineNumber() const { return static_cast<int>(next_) + 1; }
+
+    // The next line; `expected` says what it should hold, should the file end before it.
+    std::string_view Take(const std::string& expected)
+    {
+        if (AtEnd())
+            Fail(expected + " was expected, but the file ends before it.");
+        return lines_[next_++];
+    }
+
+    [[noreturn]] void Fail(const std::string& reason) const { throw TReadError(file_, LineNumber(), reason); }
+    // A refusal about the line just taken.
+    [[noreturn]] void FailTaken(const std::string& reason) const
+    {
+        throw TReadError(file_, LineNumber() - 1, reason);
+    }
+
+private:
+    std::string file_;
+    std::vector<std::string_view> lines_;
+    std::size_t next_ = 0;
+};
+
+// A number as the writer writes it: decimal digits, no sign, blanks or leading zeros.
+std::optional<int> Number(std::string_view text)
+{
+    if (text.empty() || text.size() > 5 || (text.size() > 1 && text.front() == '0'))
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The number `text` for the setting `name`, in min..max, or a refusal of the line just taken.
+int Value(const TLineReader& reader, std::string_view text, const std::string& name, int min, int max)
+{
+    const std::string range = std::to_string(min) + " to " + std::to_string(max);
+    const std::optional<int> value = Number(text);
+    if (!value)
+        reader.FailTaken("The " + name + " " + Quoted(text) + " is not a whole number from " + range + ".");
+    if (*value < min || *value > max)
+        reader.FailTaken("The " + name + " " + std::to_string(*value) + " is outside " + range + ".");
+    return *value;
+}
+
+// The value in a line "prefix value suffix", or a refusal naming what the line should hold.
+int LineValue(TLineReader& reader, std::string_view prefix, std::string_view suffix, const std::string& name,
+              int min, int max)
+{
+    const std::string expected = "The " + name + " line, \"" + std::string(prefix) + "\"";
+    const std::string_view line = reader.Take(expected);
+    if (!line.starts_with(prefix) || !line.ends_with(suffix) || line.size() < prefix.size() + suffix.size())
+        reader.FailTaken(expected + " and the " + name + ", was expected; " + Found(line) + ".");
+    return Value(reader, line.substr(prefix.size(), line.size() - prefix.size() - suffix.size()), name, min,
+                 max);
+}
+
+constexpr std::array<std::string_view, 3> RfModeLines = {"RF-NONE", "Master", "Slave"};
+
+std::optional<TRfMode> RfModeOf(std::string_view line)
+{
+    for (std::size_t mode = 0; mode < RfModeLines.size(); ++mode)
+        if (line == RfModeLines[mode])
+            return static_cast<TRfMode>(mode);
+    return std::nullopt;
+}
+
+constexpr std::string_view BrightnessPrefix = "BRIGHTNESS=";
+
+const char* ModelName(TDeviceModel model)
+{
+    return model == TDeviceModel::Velmo ? "Velmo" : "Sarnik";
+}
+
+[[noreturn]] void FailOtherModel(const TLineReader& reader, TDeviceModel cardModel)
+{
+    reader.FailTaken(std::string("This card holds a ") + ModelName(cardModel) +
+                     " configuration: open it from the " + ModelName(cardModel) + " editor.");
+}
+
+// One port's start and end: off (0, 0), or 1 <= start <= end.
+void CheckPort(const TLineReader& reader, const char* name, int start, int end)
+{
+    const std::string pair = std::to_string(start) + "," + std::to_string(end);
+    if (start == 0 && end != 0)
+        reader.FailTaken(std::string(name) + " reads " + pair + ": a port that is off is written as 0,0.");
+    if (start > end)
+        reader.FailTaken(std::string(name) + " reads " + pair + ": its start is above its end.");
+}
+
+// PORT:"d start,d end,s start,s end,a,b": the ports, and the DMX range of a Sarnik (0,0 for a Velmo).
+void ReadPortLine(TLineReader& reader, TDeviceSettings& settings)
+{
+    const std::string expected = "The port line, PORT:\"...\",";
+    const std::string_view line = reader.Take(expected);
+    constexpr std::string_view Prefix = "PORT:\"";
+    if (!line.starts_with(Prefix) || !line.ends_with('"') || line.size() < Prefix.size() + 1)
+        reader.FailTaken(expected + " was expected; " + Found(line) + ".");
+    std::string_view rest = line.substr(Prefix.size(), line.size() - Prefix.size() - 1);
+    std::vector<std::string_view> fields;
+    for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest.remove_prefix(comma + 1))
+        fields.push_back(rest.substr(0, comma));
+    fields.push_back(rest);
+    if (fields.size() != 6)
+        reader.FailTaken("The port line holds " + std::to_string(fields.size()) +
+                         " numbers between its quotes; it should hold 6.");
+
+    const char* const names[] = {"PORT D start", "PORT D end", "PORT S start", "PORT S end"};
+    int ports[4];
+    for (int n = 0; n < 4; ++n)
+        ports[n] = Value(reader, fields[n], names[n], 0, PortMax);
+    CheckPort(reader, "PORT D", ports[0], ports[1]);
+    CheckPort(reader, "PORT S", ports[2], ports[3]);
+
+    if (settings.Model() == TDeviceModel::Velmo) {
+        if (fields[4] != "0" || fields[5] != "0")
+            reader.FailTaken("A Velmo's port line ends with 0,0; this one ends with " +
+                             std::string(fields[4]) + "," + std::string(fields[5]) + ".");
+    } else {
+        const int dmxStart = Value(reader, fields[4], "DMX start", 0, 1);
+        const int dmxEnd = Value(reader, fields[5], "DMX end", 0, DmxMax);
+        if (dmxStart != (dmxEnd > 0 ? 1 : 0))
+            reader.FailTaken("The DMX start " + std::to_string(dmxStart) + " does not go with the DMX end " +
+                             std::to_string(dmxEnd) + ": the start is 1 when the end is above 0, else 0.");
+        (void)settings.SetDmxEnd(dmxEnd);
+    }
+    // Start before end: from any consistent range, the pair rules then leave exactly these values.
+    for (const TPort port : {TPort::D, TPort::S}) {
+        const int first = port == TPort::D ? 0 : 2;
+        (void)settings.SetRangeStart(port, ports[first]);
+        (void)settings.SetRangeEnd(port, ports[first + 1]);
+    }
+}
+
+void ReadRadioLines(TLineReader& reader, TDeviceSettings& settings)
+{
+    const std::string_view line = reader.Take("The radio mode, RF-NONE, Master or Slave,");
+    const std::optional<TRfMode> mode = RfModeOf(line);
+    if (!mode) {
+        if (line.starts_with(BrightnessPrefix))
+            FailOtherModel(reader, TDeviceModel::Velmo);
+        reader.FailTaken("The radio mode, RF-NONE, Master or Slave, was expected; " + Found(line) + ".");
+    }
+    (void)settings.SetRfMode(*mode);
+    if (*mode == TRfMode::None) {
+        if (reader.Peek() && reader.Peek()->starts_with("CH"))
+            reader.Fail("A card with RF-NONE has no radio channel line.");
+        return;
+    }
+    const std::string_view channel = reader.Take("The radio channel, CH1 to CH8,");
+    if (!channel.starts_with("CH"))
+        reader.FailTaken("The radio channel, CH1 to CH8, was expected; " + Found(channel) + ".");
+    (void)settings.SetRfChannel(Value(reader, channel.substr(2), "radio channel", 1, 8));
+}
+
+void ReadMode(std::string file, std::string_view text, TDeviceSettings& settings)
+{
+    TLineReader reader(std::move(file), text);
+    const bool sarnik = settings.Model() == TDeviceModel::Sarnik;
+    if (sarnik)
+        ReadRadioLines(reader, settings);
+    else if (const auto first = reader.Peek(); first && RfModeOf(*first)) {
+        (void)reader.Take({});
+        FailOtherModel(reader, TDeviceModel::Sarnik);
+    }
+    (void)settings.SetBrightness(LineValue(reader, BrightnessPrefix, "%", "brightness", 0, 100));
+    (void)settings.SetFps(LineValue(reader, "FPS=", "", "frame rate", 1, 100));
+    ReadPortLine(reader, settings);
+
+    const bool slave = sarnik && settings.RfMode() == TRfMode::Slave;
+    const bool brChange = reader.Peek() == "BRCHANGE";
+    if (brChange && !slave)
+        reader.Fail(sarnik ? "Only a Slave has a BRCHANGE line; this card's radio mode is " +
+                                 std::string(RfModeLines[static_cast<std::size_t>(settings.RfMode())]) + "."
+                           : std::string("A Velmo has no BRCHANGE line."));
+    if (brChange)
+        (void)reader.Take({});
+    if (slave)
+        settings.SetBrChange(brChange);
+    if (const auto extra = reader.Peek())
+        reader.Fail("Nothing more was expected; " + Found(*extra) + ".");
+}
+
+void ReadDriverType(const std::string& file, std::string_view text, TDeviceSettings& settings)
+{
+    text = WithoutByteOrderMark(text);
+    if (text.ends_with("\r\n"))
+        text.remove_suffix(2);
+    else if (text.ends_with('\n'))
+        text.remove_suffix(1);
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        throw TReadError(file, 2, "Only the driver type was expected, on one line.");
+    if (text.empty())
+        throw TReadError(file, 1, "The file is empty; it should hold the driver type, such as \"WS2813\".");
+
+    // Every text the writer gives, matched whole, so that what it writes always reads back.
+    TDeviceSettings candidate(settings.Model());
+    for (int type = 0; type < DriverTypeCount; ++type) {
+        for (const TSpeed speed : {TSpeed::High, TSpeed::Low}) {
+            (void)candidate.SetDriverType(static_cast<TDriverType>(type));
+            (void)candidate.SetSpeed(speed);
+            const std::string written = DriverTypeText(candidate);
+            if (text != written)
+                continue;
+            (void)settings.SetDriverType(candidate.DriverType());
+            if (written.find(' ') != std::string::npos)
+                (void)settings.SetSpeed(speed);
+            return;
+        }
+    }
+    // A known chip with a wrong or missing speed.
+    const std::string_view chip = text.substr(0, text.find(' '));
+    for (int type = 0; type < DriverTypeCount; ++type) {
+        (void)candidate.SetDriverType(static_cast<TDriverType>(type));
+        const std::string written = DriverTypeText(candidate);
+        const std::string name = written.substr(0, written.find(' '));
+        if (chip != name)
+            continue;
+        if (name == written)
+            throw TReadError(file, 1,
+                             name + " has no speed; the file should hold \"" + name + "\" alone, " +
+                                 Found(text) + ".");
+        throw TReadError(file, 1,
+                         name + " needs its speed after a blank, \"" + name + " HS\" or \"" + name +
+                             " LS\"; " + Found(text) + ".");
+    }
+    throw TReadError(file, 1, Quoted(text) + " is not a driver type this program knows.");
+}
+
+TDeviceSettings Parse(const std::string& modeFile, std::string_view modeText, const std::string& driverFile,
+                      std::string_view driverTypeText, const TDeviceSettings& current)
+{
+    TDeviceSettings settings = current;
+    ReadMode(modeFile, modeText, settings);
+    ReadDriverType(driverFile, driverTypeText, settings);
+    return settings;
+}
+
+std::string DisplayName(const path& file)
+{
+    const std::u8string text = file.u8string();
+    return {text.begin(), text.end()};
+}
+
+// The bytes of one file, or nothing when it is missing; anything else that stops reading is a refusal.
+std::optional<std::string> ReadFile(TFileOperations& files, const path& file)
+{
+    std::string bytes;
+    const std::error_code error = files.ReadSmallFile(file, ConfigurationReadLimit, bytes);
+    if (!error)
+        return bytes;
+    if (error == std::errc::no_such_file_or_directory)
+        return std::nullopt;
+    if (error == std::errc::file_too_large)
+        throw TReadError(DisplayName(file), 0,
+                         "The file is larger than any configuration this program writes; it was not read.");
+    if (error == std::errc::invalid_argument)
+        throw TReadError(DisplayName(file), 0, "This is not a file.");
+    throw TReadError(DisplayName(file), 0, "The file cannot be read: " + error.message() + ".");
+}
+
+} // namespace
+
+TReadError::TReadError(const std::string& file, int line, const std::string& reason)
+    : std::runtime_error("\"" + file + "\"" + (line > 0 ? ", line " + std::to_string(line) : std::string()) +
+                         ": " + reason),
+      file_(file), line_(line), reason_(reason)
+{}
+
+TDeviceSettings ParseConfiguration(std::string_view modeText, std::string_view driverTypeText,
+                                   const TDeviceSettings& current)
+{
+    return Parse(ModeFileName, modeText, DriverTypeFileName, driverTypeText, current);
+}
+
+TDeviceSettings ReadConfiguration(const path& folder, const TDeviceSettings& current, TFileOperations& files)
+{
+    const path modePath = ConfigurationFilePath(folder, ModeFileName);
+    const path driverPath = ConfigurationFilePath(folder, DriverTypeFileName);
+    const std::optional<std::string> mode = ReadFile(files, modePath);
+    const std::optional<std::string> driverType = ReadFile(files, driverPath);
+    if (!mode && !driverType)
+        throw TReadError(DisplayName(folder), 0,
+                         "This folder holds neither \"Mode.txt\" nor \"Driver type.txt\".");
+    if (!mode || !driverType)
+        throw TReadError(
+            DisplayName(mode ? driverPath : modePath), 0,
+            "The file is missing; a configuration needs both \"Mode.txt\" and \"Driver type.txt\".");
+    return Parse(DisplayName(modePath), *mode, DisplayName(driverPath), *driverType, current);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "DeviceSettings.h"
+#include "FileOperations.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Reading back the pair that WriteConfiguration writes, as found on a card. Forgiving only of what a
+// text editor may have changed: LF line ends, no line end after the last line, a UTF-8 byte-order mark,
+// and a line end after the driver type. Anything else is refused as a whole.
+
+// The most either file may hold; what this program writes is under a hundred bytes.
+inline constexpr std::size_t ConfigurationReadLimit = 4096;
+
+// A configuration that cannot be taken: which file, which line (0: the file or folder as a whole) and
+// what is wrong, in the user's words.
+class TReadError : public std::runtime_error
+{
+public:
+    TReadError(const std::string& file, int line, const std::string& reason);
+
+    [[nodiscard]] const std::string& File() const { return file_; }
+    [[nodiscard]] int Line() const { return line_; }
+    [[nodiscard]] const std::string& Reason() const { return reason_; }
+
+private:
+    std::string file_;
+    int line_;
+    std::string reason_;
+};
+
+// The settings that the texts of "Mode.txt" and "Driver type.txt" state, on top of `current`: what the
+// texts do not state (the channel under RF-NONE, "BR change" except for a slave, the speed of a chip
+// without one) keeps its value from `current`. Throws TReadError for anything WriteConfiguration would
+// not have written for `current`'s model.
+[[nodiscard]] TDeviceSettings ParseConfiguration(std::string_view modeText, std::string_view driverTypeText,
+                                                 const TDeviceSettings& current);
+
+// Reads both files from `folder` (never writes) and parses them as ParseConfiguration does; a refusal
+// names the file by its full path.
+[[nodiscard]] TDeviceSettings ReadConfiguration(const std::filesystem::path& folder,
+                                                const TDeviceSettings& current,
+                                                TFileOperations& files = SystemFileOperations());
