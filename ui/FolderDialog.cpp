@@ -28,6 +28,7 @@ private:
 QString TFolderDialog::GetExistingDirectory(QWidget* parent, const QString& prompt, const QString& start)
 {
     lastStart_ = start;
+    lastPrompt_ = prompt;
     if (nextAnswer_)
         return *std::exchange(nextAnswer_, std::nullopt);
 #ifdef Q_OS_WIN

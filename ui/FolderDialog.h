@@ -6,7 +6,7 @@
 class QWidget;
 
 // The platform's folder dialog. Tests give the next answer in advance, and the dialog is then answered
-// at once instead of shown; it still notes where it would have opened.
+// at once instead of shown; it still notes where it would have opened, and with which prompt.
 class TFolderDialog
 {
 public:
@@ -18,8 +18,10 @@ public:
     static void SetNextAnswer(std::optional<QString> folder) { nextAnswer_ = std::move(folder); }
     [[nodiscard]] static bool AnswerPending() { return nextAnswer_.has_value(); }
     [[nodiscard]] static QString LastStart() { return lastStart_; }
+    [[nodiscard]] static QString LastPrompt() { return lastPrompt_; }
 
 private:
     static inline std::optional<QString> nextAnswer_;
     static inline QString lastStart_;
+    static inline QString lastPrompt_;
 };
