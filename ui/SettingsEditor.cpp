@@ -1,9 +1,14 @@
 #include "SettingsEditor.h"
 
 #include "Application.h"
+#include "OpenConfiguration.h"
 #include "Picture.h"
+#include "SliderValueFields.h"
 #include "Unit2.h"
 
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -44,6 +49,16 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
     // done right after it.
     picture_ = picture;
     TApplication::AfterFirstFrame(this, [this] { PrepareForShowing(); });
+    valueFields_ = new TSliderValueFields(this);
+    for (int index = 0; index < TEditorControls::SliderCount; ++index)
+        valueFields_->Add(controls_.trackBars[index], controls_.labels[index]);
+    // Opening is reached only by its own key, menu entry and drop: nothing of it shows until used.
+    auto* const open = new QAction(QStringLiteral("Open from card..."), this);
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &TSettingsEditor::OpenFromCard);
+    addAction(open);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    setAcceptDrops(true);
     // The speed buttons have no handler of their own; the record follows them all the same.
     for (const auto& [button, speed] :
          {std::pair{controls_.high, TSpeed::High}, {controls_.low, TSpeed::Low}})
@@ -95,12 +110,12 @@ void TSettingsEditor::FormCreate()
 void TSettingsEditor::ShowChanges(const TChanges& changes)
 {
     for (const TChange& change : changes)
-        ShowSetting(change.setting);
+        ShowSetting(change.setting, settings_);
 }
 
-void TSettingsEditor::ShowSetting(TSetting setting)
+void TSettingsEditor::ShowSetting(TSetting setting, const TDeviceSettings& from)
 {
-    const auto& s = settings_;
+    const auto& s = from;
     switch (setting) {
     case TSetting::Brightness:
         return controls_.trackBars[0]->setValue(s.Brightness());
@@ -168,4 +183,49 @@ void TSettingsEditor::BitBtn1Click()
 void TSettingsEditor::Button1Click()
 {
     SaveConfiguration(this, settings_);
+}
+
+void TSettingsEditor::ShowConfiguration(const TDeviceSettings& read)
+{
+    // Each port's start before its end: from any consistent range, the pair rules then end exactly there.
+    for (const TSetting setting :
+         {TSetting::Brightness, TSetting::Fps, TSetting::PortDStart, TSetting::PortDEnd, TSetting::PortSStart,
+          TSetting::PortSEnd, TSetting::DmxEnd, TSetting::Speed, TSetting::DriverType, TSetting::RfChannel,
+          TSetting::RfMode})
+        ShowSetting(setting, read);
+}
+
+bool TSettingsEditor::OpenFolder(const QString& folder)
+{
+    const std::optional<TDeviceSettings> read = ReadFromCard(this, folder, settings_);
+    if (!read)
+        return false;
+    ShowConfiguration(*read);
+    RememberedFolder = QDir::toNativeSeparators(folder);
+    return true;
+}
+
+void TSettingsEditor::OpenFromCard()
+{
+    const QString folder = AskForFolder(QStringLiteral("Open Directory..."));
+    if (!folder.isEmpty())
+        (void)OpenFolder(folder);
+}
+
+void TSettingsEditor::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFolder(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TSettingsEditor::dropEvent(QDropEvent* event)
+{
+    const QString folder = DroppedFolder(event->mimeData());
+    if (folder.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that the program the folder came from is not kept waiting by an
+    // error box.
+    QMetaObject::invokeMethod(
+        this, [this, folder] { (void)OpenFolder(folder); }, Qt::QueuedConnection);
 }

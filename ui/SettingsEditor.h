@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QSlider;
+class TSliderValueFields;
 
 // The background of both editors.
 inline const QColor EditorColor(255, 202, 202);
@@ -47,6 +48,11 @@ class TSettingsEditor : public QDialog
 public:
     [[nodiscard]] const TDeviceSettings& Settings() const { return settings_; }
 
+    // Takes the configuration in `folder` through the controls, as if the user had set each value, and
+    // remembers the folder for the next SAVE; a refused one is shown and changes nothing. Says whether
+    // it was taken.
+    bool OpenFolder(const QString& folder);
+
 public slots:
     void TrackBar1Change(int position);
     void TrackBar2Change(int position);
@@ -68,6 +74,8 @@ public slots:
     void RadioButton12Click(bool checked);
     void BitBtn1Click();
     void Button1Click();
+    // Ctrl+O and "Open from card..." in the context menu: asks for the folder, then opens it.
+    void OpenFromCard();
 
 protected:
     TSettingsEditor(TDeviceModel model, QWidget* parent);
@@ -78,10 +86,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void FormCreate();
     void ShowChanges(const TChanges& changes);
-    // Moves the control of one setting to the value the record holds.
-    virtual void ShowSetting(TSetting setting);
+    // Moves the control of one setting to the value `from` holds.
+    virtual void ShowSetting(TSetting setting, const TDeviceSettings& from);
+    // Moves every control to the values read from a card, in the order of Default settings.
+    virtual void ShowConfiguration(const TDeviceSettings& read);
+    // A folder, or either configuration file, dropped on the editor opens that folder.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     TDeviceSettings settings_;
+    TSliderValueFields* valueFields_ = nullptr;
 
 private:
     void PrepareForShowing();

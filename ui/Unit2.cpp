@@ -38,6 +38,8 @@ QString FirstFolder()
     return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
+} // namespace
+
 std::filesystem::path FolderPath(const QString& folder)
 {
 #ifdef Q_OS_WIN
@@ -47,16 +49,18 @@ std::filesystem::path FolderPath(const QString& folder)
 #endif
 }
 
-} // namespace
-
-QString SelectFolder()
+QString AskForFolder(const QString& prompt)
 {
     // A card taken out since the last save: forget it and start afresh.
     if (!RememberedFolder.isEmpty() && !QFileInfo(RememberedFolder).isDir())
         RememberedFolder.clear();
     const QString start = RememberedFolder.isEmpty() ? FirstFolder() : RememberedFolder;
-    const QString chosen = TFolderDialog::GetExistingDirectory(QApplication::activeWindow(),
-                                                               QStringLiteral("Select Directory..."), start);
+    return TFolderDialog::GetExistingDirectory(QApplication::activeWindow(), prompt, start);
+}
+
+QString SelectFolder()
+{
+    const QString chosen = AskForFolder(QStringLiteral("Select Directory..."));
     if (chosen.isEmpty())
         return {};
     RememberedFolder = QDir::toNativeSeparators(chosen);

@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "SliderValueFields.h"
 #include "ui_Unit3.h"
 
 TForm3* Form3 = nullptr;
@@ -23,6 +24,7 @@ TForm3::TForm3(QWidget* parent)
                 (void)settings_.SetRfChannel(channel);
         });
     connect(ui->CheckBox1, &QCheckBox::toggled, this, [this](bool on) { settings_.SetBrChange(on); });
+    valueFields_->Add(ui->TrackBar7, ui->Label8);
     FormCreate();
     Form3 = this;
 }
@@ -76,18 +78,25 @@ void TForm3::RfModeClick(TRfMode mode, bool checked)
     ui->GroupBox3->setVisible(mode != TRfMode::None);
 }
 
-void TForm3::ShowSetting(TSetting setting)
+void TForm3::ShowSetting(TSetting setting, const TDeviceSettings& from)
 {
     switch (setting) {
     case TSetting::DmxEnd:
-        return ui->TrackBar7->setValue(settings_.DmxEnd());
+        return ui->TrackBar7->setValue(from.DmxEnd());
     case TSetting::RfChannel:
-        return ChannelButtons()[settings_.RfChannel() - 1]->setChecked(true);
+        return ChannelButtons()[from.RfChannel() - 1]->setChecked(true);
     case TSetting::RfMode: {
         QRadioButton* const modes[] = {ui->RadioButton24, ui->RadioButton25, ui->RadioButton26};
-        return modes[static_cast<int>(settings_.RfMode())]->setChecked(true);
+        return modes[static_cast<int>(from.RfMode())]->setChecked(true);
     }
     default:
-        return TSettingsEditor::ShowSetting(setting);
+        return TSettingsEditor::ShowSetting(setting, from);
     }
+}
+
+// "BR change" has no setting of its own to report; it is ticked before the radio mode shows or hides it.
+void TForm3::ShowConfiguration(const TDeviceSettings& read)
+{
+    ui->CheckBox1->setChecked(read.BrChange());
+    TSettingsEditor::ShowConfiguration(read);
 }

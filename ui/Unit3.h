@@ -24,7 +24,8 @@ public slots:
     void RadioButton26Click(bool checked);
 
 protected:
-    void ShowSetting(TSetting setting) override;
+    void ShowSetting(TSetting setting, const TDeviceSettings& from) override;
+    void ShowConfiguration(const TDeviceSettings& read) override;
 
 private:
     void FormCreate();

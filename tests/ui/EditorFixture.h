@@ -81,6 +81,30 @@ protected:
     QTemporaryDir folder;
 };
 
+// One editor, of either model, shown: for what both editors do alike.
+class EditorFixture : public WindowsFixture
+{
+protected:
+    // Sets the windows up afresh and shows the Sarnik or the Velmo editor.
+    void SetUpEditor(bool sarnikEditor)
+    {
+        WindowsFixture::SetUp();
+        sarnik = sarnikEditor;
+        editor = sarnik ? static_cast<TSettingsEditor*>(form3.get()) : form2.get();
+        editor->show();
+    }
+
+    // Gives the editor the keyboard, as the user's click on it would.
+    void Activate()
+    {
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    }
+
+    TSettingsEditor* editor = nullptr;
+    bool sarnik = false;
+};
+
 inline std::ostream& operator<<(std::ostream& out, const QString& text)
 {
     return out << '"' << text.toStdString() << '"';

@@ -6,18 +6,10 @@
 
 namespace {
 
-template <typename Form> class SharedEditorTest : public WindowsFixture
+template <typename Form> class SharedEditorTest : public EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        WindowsFixture::SetUp();
-        if constexpr (std::is_same_v<Form, TForm2>)
-            editor = form2.get();
-        else
-            editor = form3.get();
-        editor->show();
-    }
+    void SetUp() override { SetUpEditor(std::is_same_v<Form, TForm3>); }
 
     // The four port sliders and their labels, as "start,end start,end".
     std::string Ports()
@@ -40,8 +32,6 @@ protected:
         EXPECT_EQ(text, held) << "the sliders show what the settings hold";
         return text;
     }
-
-    TSettingsEditor* editor = nullptr;
 };
 
 using Editors = testing::Types<TForm2, TForm3>;
