@@ -1,5 +1,7 @@
 #include "ConfigurationFiles.h"
 
+#include "TemporaryName.h"
+
 #include <array>
 #include <string_view>
 
@@ -9,8 +11,8 @@ using std::filesystem::path;
 
 // Every driver type's text in "Driver type.txt", in the order of TDriverType.
 constexpr std::array<std::string_view, DriverTypeCount> DriverTypeNames = {
-    "WS2801", "WS2811", "WS2812", "WS2812B", "WS2813", "WS2815",
-    "WS2818", "UCS1903", "APA102", "PL9823", "SK6812", "SK9822",
+    "WS2801", "WS2811",  "WS2812", "WS2812B", "WS2813", "WS2815",
+    "WS2818", "UCS1903", "APA102", "PL9823",  "SK6812", "SK9822",
 };
 
 // A previous "Mode.txt" bigger than this is not something this program wrote: it is not read back.
@@ -56,15 +58,43 @@ std::string DisplayName(const path& file)
     return {text.begin(), text.end()};
 }
 
-[[noreturn]] void Fail(const path& file, std::error_code error, std::string_view consequence = {})
+[[noreturn]] void Fail(const path& file, std::string_view reason, std::string_view consequence = {})
 {
-    throw TWriteError("Cannot write \"" + DisplayName(file) + "\": " + error.message() + std::string(consequence));
+    throw TWriteError("Cannot write \"" + DisplayName(file) + "\": " + std::string(reason) +
+                      std::string(consequence));
 }
 
-// Writes `bytes` whole into a new file beside `target`, flushed and closed, and returns its path.
-// Leaves nothing behind when it fails.
-path Prepare(TFileOperations& files, const path& target, std::string_view bytes)
+[[noreturn]] void Fail(const path& file, std::error_code error, std::string_view consequence = {})
 {
+    Fail(file, error.message(), consequence);
+}
+
+path Join(const path& folder, const path& name)
+{
+    path::string_type text = folder.native();
+    text += path::preferred_separator;
+    text += name.native();
+    return text;
+}
+
+// Removes what a save cut off half way (a card pulled, the program killed) left in the folder: this
+// program's temporary files, recognised by their exact form, and nothing else.
+void RemoveLeftovers(TFileOperations& files, const path& folder)
+{
+    std::vector<path> names;
+    // A folder that cannot be listed cannot be written either; the save says why.
+    if (files.ListFolder(folder, names))
+        return;
+    for (const path& name : names)
+        if (IsTemporaryName(name, ModeFileName) || IsTemporaryName(name, DriverTypeFileName))
+            (void)files.Remove(Join(folder, name));
+}
+
+// Writes `bytes` whole into a new file beside `target`, flushed, closed and read back from the medium, and
+// returns its path. Leaves nothing behind when it fails.
+path Prepare(TFileOperations& files, const path& target, const std::string_view meant)
+{
+    std::string_view bytes = meant;
     TFileOperations::Handle handle{};
     path temporary;
     if (const auto error = files.CreateTemporary(target, handle, temporary))
@@ -89,13 +119,28 @@ path Prepare(TFileOperations& files, const path& target, std::string_view bytes)
         abandon(error, true);
     if (const auto error = files.Close(handle))
         abandon(error, false);
+
+    // Cards that store something else than they accept are common: one byte more is read than was
+    // written, so that a longer file shows too.
+    std::string stored;
+    if (const auto error = files.ReadBack(temporary, meant.size() + 1, stored))
+        abandon(error, false);
+    if (stored != meant) {
+        (void)files.Remove(temporary);
+        Fail(target, "the card gave back other bytes than were written and may be faulty");
+    }
     return temporary;
 }
 
 // What stood at a path before it was replaced, so that it can be put back.
 struct TPrevious
 {
-    enum { Absent, Known, Unknown } state;
+    enum
+    {
+        Absent,
+        Known,
+        Unknown
+    } state;
     std::string bytes;
 };
 
@@ -103,7 +148,8 @@ TPrevious ReadPrevious(TFileOperations& files, const path& file)
 {
     TPrevious previous{TPrevious::Known, {}};
     if (const auto error = files.ReadSmallFile(file, RestoreLimit, previous.bytes))
-        previous.state = error == std::errc::no_such_file_or_directory ? TPrevious::Absent : TPrevious::Unknown;
+        previous.state =
+            error == std::errc::no_such_file_or_directory ? TPrevious::Absent : TPrevious::Unknown;
     return previous;
 }
 
@@ -155,16 +201,15 @@ std::string DriverTypeText(const TDeviceSettings& settings)
 
 path ConfigurationFilePath(const path& folder, const char* name)
 {
-    path::string_type text = folder.native();
-    text += path::preferred_separator;
-    text += path(name).native();
-    return text;
+    return Join(folder, name);
 }
 
 void WriteConfiguration(const TDeviceSettings& settings, const path& folder, TFileOperations& files)
 {
     const path modePath = ConfigurationFilePath(folder, ModeFileName);
     const path driverPath = ConfigurationFilePath(folder, DriverTypeFileName);
+
+    RemoveLeftovers(files, folder);
 
     // Both files are complete on the medium before either replaces its predecessor, so a full or
     // read-only card keeps the previous pair.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 // The few system calls that writing the configuration files makes, behind one interface so that tests
 // can make any of them fail the way a full, read-only or failing card would.
@@ -15,8 +16,8 @@ public:
 
     virtual ~TFileOperations() = default;
 
-    // Creates a new, empty file for writing beside `target`, under a name of its own that no other file
-    // has, and returns its path.
+    // Creates a new, empty file for writing beside `target`, at a TemporaryPath that no other file has, and
+    // returns its path.
     virtual std::error_code CreateTemporary(const std::filesystem::path& target, Handle& handle,
                                             std::filesystem::path& created) = 0;
     // Writes some of `size` bytes and says how many in `written`; fewer than asked is not an error.
@@ -33,6 +34,13 @@ public:
     // Reads a regular file of at most `limit` bytes whole; a missing file is no_such_file_or_directory.
     virtual std::error_code ReadSmallFile(const std::filesystem::path& path, std::size_t limit,
                                           std::string& bytes) = 0;
+    // Reads at most `limit` bytes of a file that was just flushed, from the device itself rather than
+    // from the system's cache wherever the system allows it.
+    virtual std::error_code ReadBack(const std::filesystem::path& path, std::size_t limit,
+                                     std::string& bytes) = 0;
+    // The names of the folder's entries, without the folder.
+    virtual std::error_code ListFolder(const std::filesystem::path& folder,
+                                       std::vector<std::filesystem::path>& names) = 0;
 };
 
 // The real file system of this platform.

@@ -1,6 +1,8 @@
 #include "FileOperations.h"
+#include "TemporaryName.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -13,18 +15,33 @@ std::error_code LastError()
     return {errno, std::generic_category()};
 }
 
+// Reads from `fd` until its end or until `limit` bytes are read.
+std::error_code ReadUpTo(int fd, std::size_t limit, std::string& bytes)
+{
+    bytes.resize(limit);
+    std::size_t done = 0;
+    while (done < limit) {
+        const ssize_t count = ::read(fd, bytes.data() + done, limit - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return LastError();
+        if (count == 0)
+            break;
+        done += static_cast<std::size_t>(count);
+    }
+    bytes.resize(done);
+    return {};
+}
+
 class TPosixFileOperations final : public TFileOperations
 {
 public:
     std::error_code CreateTemporary(const std::filesystem::path& target, Handle& handle,
                                     std::filesystem::path& created) override
     {
-        static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-        std::uniform_int_distribution<int> letter(0, sizeof Letters - 2);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = target.native() + ".";
-            for (int i = 0; i < 6; ++i)
-                name += Letters[letter(random_)];
+            const std::filesystem::path name = TemporaryPath(target, random_());
             // Mode 0666 so that, after the rename, the file has the permissions a plain create would give.
             const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0) {
@@ -38,7 +55,8 @@ public:
         return std::make_error_code(std::errc::file_exists);
     }
 
-    std::error_code WriteSome(Handle handle, const char* data, std::size_t size, std::size_t& written) override
+    std::error_code WriteSome(Handle handle, const char* data, std::size_t size,
+                              std::size_t& written) override
     {
         ssize_t count;
         do
@@ -93,32 +111,55 @@ public:
         if (fd < 0)
             return LastError();
         std::error_code error;
-        struct stat status{};
+        struct stat status
+        {
+        };
         if (::fstat(fd, &status) != 0)
             error = LastError();
         else if (!S_ISREG(status.st_mode))
             error = std::make_error_code(std::errc::invalid_argument);
         else if (static_cast<std::size_t>(status.st_size) > limit)
             error = std::make_error_code(std::errc::file_too_large);
-        else {
-            bytes.resize(static_cast<std::size_t>(status.st_size));
-            std::size_t done = 0;
-            while (!error && done < bytes.size()) {
-                const ssize_t count = ::read(fd, bytes.data() + done, bytes.size() - done);
-                if (count < 0 && errno != EINTR)
-                    error = LastError();
-                else if (count == 0)
-                    bytes.resize(done);
-                else if (count > 0)
-                    done += static_cast<std::size_t>(count);
-            }
-        }
+        else
+            error = ReadUpTo(fd, static_cast<std::size_t>(status.st_size), bytes);
         ::close(fd);
         return error;
     }
 
+    std::error_code ReadBack(const std::filesystem::path& path, std::size_t limit,
+                             std::string& bytes) override
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return LastError();
+        // The file is flushed, so its cached pages are clean and can be dropped: the read below then
+        // comes from the device. Where they cannot be dropped, the read still shows what the system holds.
+        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        const std::error_code error = ReadUpTo(fd, limit, bytes);
+        ::close(fd);
+        return error;
+    }
+
+    std::error_code ListFolder(const std::filesystem::path& folder,
+                               std::vector<std::filesystem::path>& names) override
+    {
+        DIR* const entries = ::opendir(folder.c_str());
+        if (!entries)
+            return LastError();
+        names.clear();
+        errno = 0;
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..")
+                names.emplace_back(name);
+        }
+        const std::error_code error = errno != 0 ? LastError() : std::error_code{};
+        ::closedir(entries);
+        return error;
+    }
+
 private:
-    std::mt19937 random_{std::random_device{}()};
+    std::mt19937_64 random_{std::random_device{}()};
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "FileOperations.h"
+#include "TemporaryName.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <windows.h>
@@ -89,12 +91,8 @@ public:
     std::error_code CreateTemporary(const std::filesystem::path& target, Handle& handle,
                                     std::filesystem::path& created) override
     {
-        static constexpr wchar_t Letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-        std::uniform_int_distribution<int> letter(0, 35);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::wstring name = target.native() + L".";
-            for (int i = 0; i < 6; ++i)
-                name += Letters[letter(random_)];
+            const std::filesystem::path name = TemporaryPath(target, random_());
             const HANDLE file = CreateFileW(SystemPath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                             FILE_ATTRIBUTE_NORMAL, nullptr);
             if (file != INVALID_HANDLE_VALUE) {
@@ -172,8 +170,58 @@ public:
         return error;
     }
 
+    std::error_code ReadBack(const std::filesystem::path& path, std::size_t limit,
+                             std::string& bytes) override
+    {
+        // Unbuffered, the reads go to the device rather than to the system's cache. They must then ask for
+        // whole sectors into memory aligned to them: whole blocks of 64 KiB into page-aligned memory fit any
+        // sector size there is.
+        constexpr std::size_t Block = 0x10000;
+        const HANDLE file = CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return LastError();
+        const std::size_t capacity = (limit / Block + 1) * Block;
+        char* const buffer =
+            static_cast<char*>(VirtualAlloc(nullptr, capacity, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        std::error_code error = buffer ? std::error_code{} : LastError();
+        std::size_t done = 0;
+        while (!error && done < limit) {
+            DWORD count = 0;
+            if (!ReadFile(file, buffer + done, Block, &count, nullptr))
+                error = LastError();
+            done += count;
+            if (count < Block)
+                break;
+        }
+        if (!error)
+            bytes.assign(buffer, std::min(done, limit));
+        if (buffer)
+            VirtualFree(buffer, 0, MEM_RELEASE);
+        CloseHandle(file);
+        return error;
+    }
+
+    std::error_code ListFolder(const std::filesystem::path& folder,
+                               std::vector<std::filesystem::path>& names) override
+    {
+        WIN32_FIND_DATAW entry;
+        const HANDLE find = FindFirstFileW(SystemPath(folder.native() + L"\\*").c_str(), &entry);
+        if (find == INVALID_HANDLE_VALUE)
+            return LastError();
+        names.clear();
+        do {
+            const std::wstring_view name = entry.cFileName;
+            if (name != L"." && name != L"..")
+                names.emplace_back(name);
+        } while (FindNextFileW(find, &entry));
+        const std::error_code error = GetLastError() == ERROR_NO_MORE_FILES ? std::error_code{} : LastError();
+        FindClose(find);
+        return error;
+    }
+
 private:
-    std::mt19937 random_{std::random_device{}()};
+    std::mt19937_64 random_{std::random_device{}()};
 };
 
 } // namespace

@@ -622,6 +622,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"DelayedDiskFullOnFlush", TCall::Flush, 2, std::errc::no_space_on_device, NoLimit,
                    "Driver type.txt", ""},
         TFaultCase{"Close", TCall::Close, 1, std::errc::io_error, NoLimit, "Mode.txt", ""},
+        TFaultCase{"ReadBackSecondFile", TCall::ReadBack, 2, std::errc::io_error, NoLimit, "Driver type.txt",
+                   ""},
         TFaultCase{"RenameFirstFile", TCall::Rename, 1, std::errc::read_only_file_system, NoLimit, "Mode.txt",
                    ""},
         TFaultCase{"RenameSecondFile", TCall::Rename, 2, std::errc::io_error, NoLimit, "Driver type.txt",
@@ -656,6 +658,160 @@ TEST_F(WriteConfigurationTest, SaysWhichFileIsNewWhenTheEarlierModeCannotBePutBa
     EXPECT_EQ(ReadFile(folder_ / "Mode.txt").size(), 53u);
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "earlier driver");
     EXPECT_EQ(Entries(folder_).size(), 2u);
+}
+
+// ---- What the card gives back ----
+
+struct TReadBackCase
+{
+    const char* name;
+    int occurrence; // which file read back comes back changed: 1 "Mode.txt", 2 "Driver type.txt"
+    std::function<void(std::string&)> change;
+    const char* file;
+};
+
+void PrintTo(const TReadBackCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class OtherBytesReadBack : public WriteConfigurationTest, public testing::WithParamInterface<TReadBackCase>
+{
+};
+
+TEST_P(OtherBytesReadBack, FailTheSaveAndKeepTheEarlierPair)
+{
+    const TReadBackCase& c = GetParam();
+    WriteEarlierPair();
+    TFaultyFileOperations files;
+    files.ChangeReadBack(c.occurrence, c.change);
+    try {
+        WriteConfiguration(TDeviceSettings(TDeviceModel::Sarnik), folder_, files);
+        FAIL() << "no error";
+    } catch (const TWriteError& error) {
+        EXPECT_EQ(error.what(), "Cannot write " + Quoted(folder_ / c.file) +
+                                    ": the card gave back other bytes than were written and may be faulty");
+    }
+    ExpectEarlierPair();
+    ASSERT_EQ(files.Temporaries().size(), static_cast<std::size_t>(c.occurrence));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Card, OtherBytesReadBack,
+    testing::Values(TReadBackCase{"OneBitFlipped", 1, [](std::string& b) { b[20] ^= 0x10; }, "Mode.txt"},
+                    TReadBackCase{"Zeros", 1, [](std::string& b) { b.assign(b.size(), '\0'); }, "Mode.txt"},
+                    TReadBackCase{"CutShort", 2, [](std::string& b) { b.pop_back(); }, "Driver type.txt"},
+                    TReadBackCase{"Longer", 2, [](std::string& b) { b += '\xff'; }, "Driver type.txt"},
+                    TReadBackCase{"Nothing", 2, [](std::string& b) { b.clear(); }, "Driver type.txt"}),
+    [](const testing::TestParamInfo<TReadBackCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WriteConfigurationTest, AnEarlierModeThatCannotBeReadBackIsNotClaimedPutBack)
+{
+    WriteEarlierPair();
+    TFaultyFileOperations files;
+    files.FailOn(TCall::Rename, 2, std::errc::io_error);
+    files.ChangeReadBack(3, [](std::string& bytes) { bytes[0] = 'E'; }); // the earlier "Mode.txt" rewritten
+    try {
+        WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_, files);
+        FAIL() << "no error";
+    } catch (const TWriteError& error) {
+        EXPECT_EQ(error.what(), "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " +
+                                    Reason(std::errc::io_error) +
+                                    "; \"Mode.txt\" is new, \"Driver type.txt\" is not");
+    }
+    EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "earlier driver");
+    EXPECT_EQ(Entries(folder_).size(), 2u);
+}
+
+// The system's own reader: what is on the medium, up to the limit, and the system's error otherwise.
+TEST_F(WriteConfigurationTest, ReadingBackGivesWhatIsOnTheMedium)
+{
+    const std::string bytes = "BRIGHTNESS=50%\r\n" + std::string(70000, 'x') + std::string("\0end", 4);
+    WriteFile(folder_ / "file", bytes);
+    const struct
+    {
+        std::size_t limit;
+        std::string expected;
+    } cases[] = {
+        {bytes.size() + 1, bytes},
+        {bytes.size(), bytes},
+        {17, "BRIGHTNESS=50%\r\nx"},
+        {0, ""},
+    };
+    for (const auto& c : cases) {
+        std::string read = "stale";
+        EXPECT_FALSE(SystemFileOperations().ReadBack(folder_ / "file", c.limit, read)) << c.limit;
+        EXPECT_EQ(read, c.expected) << c.limit;
+    }
+    std::string read;
+    EXPECT_EQ(SystemFileOperations().ReadBack(folder_ / "missing", 10, read),
+              std::errc::no_such_file_or_directory);
+}
+
+// ---- What a save cut off half way leaves behind ----
+
+// Makes a file, or a folder holding one where `folder` is set.
+void Make(const fs::path& path, bool folder = false)
+{
+    if (!folder)
+        return WriteFile(path, "the user's");
+    fs::create_directory(path);
+    WriteFile(path / "inside", "the user's");
+}
+
+TEST_F(WriteConfigurationTest, TheNextSaveRemovesWhatACutOffSaveLeftAndNothingElse)
+{
+    const std::vector<std::string> usersOwn = {
+        "Mode.txt.bak",
+        "Mode.txt.backup",
+        "Mode.txt.~parvenix-0123456789abcdef.tmp.bak",
+        "Mode.txt.~parvenix-0123456789ABCDEF.tmp",
+        "Mode.txt.~parvenix-0123456789abcde.tmp",
+        "Mode.txt.~parvenix-0123456789abcdef0.tmp",
+        "Mode.txt.~parvenix-0123456789abcdeg.tmp",
+        "Mode.txt~parvenix-0123456789abcdef.tmp",
+        "Mode.txt.~parvenix-0123456789abcdef.txt",
+        "Mode.txt.parvenix-0123456789abcdef.tmp",
+        "mode.txt.~parvenix-1123456789abcdef.tmp",
+        "Notes.txt.~parvenix-0123456789abcdef.tmp",
+        ".~parvenix-0123456789abcdef.tmp",
+        "Mode (copy).txt",
+    };
+    // A folder of the user's that has the exact form stays too, with what is in it.
+    const std::string folderOfTheExactForm = "Mode.txt.~parvenix-2123456789abcdef.tmp";
+    for (const std::string& name : usersOwn)
+        Make(folder_ / name);
+    Make(folder_ / folderOfTheExactForm, true);
+    WriteFile(folder_ / "Driver type.txt.~parvenix-fedcba9876543210.tmp", "left by an earlier version");
+
+    for (const auto& [call, occurrence] : {std::pair{TCall::ReadBack, 2}, std::pair{TCall::Rename, 1}}) {
+        TFaultyFileOperations stopped;
+        stopped.StopOn(call, occurrence);
+        EXPECT_THROW(WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_, stopped),
+                     TSaveStopped);
+        ASSERT_EQ(stopped.Temporaries().size(), 2u);
+        for (const fs::path& temporary : stopped.Temporaries())
+            ASSERT_TRUE(fs::exists(AnyLength(temporary))) << "the stopped save left " << temporary;
+
+        TFaultyFileOperations files;
+        WriteConfiguration(TDeviceSettings(TDeviceModel::Sarnik), folder_, files);
+        std::vector<std::string> expected = usersOwn;
+        expected.insert(expected.end(), {folderOfTheExactForm, "Mode.txt", "Driver type.txt"});
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Entries(folder_), expected);
+        EXPECT_EQ(ReadFile(folder_ / "Mode.txt").size(), 68u);
+        for (const std::string& name : usersOwn)
+            EXPECT_EQ(ReadFile(folder_ / name), "the user's") << name;
+        EXPECT_EQ(ReadFile(folder_ / folderOfTheExactForm / "inside"), "the user's");
+    }
+}
+
+TEST_F(WriteConfigurationTest, AFolderThatCannotBeListedIsStillWritten)
+{
+    TFaultyFileOperations files;
+    files.FailOn(TCall::ListFolder, 1, std::errc::permission_denied);
+    WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_, files);
+    EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"Driver type.txt", "Mode.txt"}));
 }
 
 TEST(WriteError, ReadsAsTheUserSeesIt)

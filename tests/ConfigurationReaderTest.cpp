@@ -296,6 +296,14 @@ public:
     {
         return std::make_error_code(std::errc::io_error);
     }
+    std::error_code ReadBack(const fs::path&, std::size_t, std::string&) override
+    {
+        return std::make_error_code(std::errc::io_error);
+    }
+    std::error_code ListFolder(const fs::path&, std::vector<fs::path>&) override
+    {
+        return std::make_error_code(std::errc::io_error);
+    }
     bool wrote = false;
 
 private:

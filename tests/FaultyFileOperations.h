@@ -2,15 +2,33 @@
 
 #include "FileOperations.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+// What a save throws where it stops at once, the way it would if the card were pulled or the program
+// killed: nothing after it runs, so nothing is cleaned up either.
+struct TSaveStopped
+{
+};
+
 // The real file system, except that one chosen call fails with a chosen error, the way a full,
-// read-only or failing card would. Writes can also be cut short after a number of bytes.
+// read-only or failing card would. Writes can also be cut short after a number of bytes, a file read
+// back can come back changed, and a save can be stopped dead.
 class TFaultyFileOperations final : public TFileOperations
 {
 public:
-    enum class TCall { CreateTemporary, WriteSome, Flush, Close, Rename, FlushFolder };
+    enum class TCall
+    {
+        CreateTemporary,
+        WriteSome,
+        Flush,
+        Close,
+        Rename,
+        FlushFolder,
+        ReadBack,
+        ListFolder
+    };
 
     // Fails the `occurrence`-th call (counting from 1) of the given kind.
     void FailOn(TCall call, int occurrence, std::errc error)
@@ -18,6 +36,21 @@ public:
         failing_ = call;
         occurrence_ = occurrence;
         error_ = std::make_error_code(error);
+    }
+
+    // Throws TSaveStopped from the `occurrence`-th call of the given kind instead of making it.
+    void StopOn(TCall call, int occurrence)
+    {
+        FailOn(call, occurrence, std::errc{});
+        stop_ = true;
+    }
+
+    // The `occurrence`-th file read back comes back changed by `change`, as from a card that stores
+    // something else than it accepts.
+    void ChangeReadBack(int occurrence, std::function<void(std::string&)> change)
+    {
+        changedReadBack_ = occurrence;
+        change_ = std::move(change);
     }
 
     // Accepts this many bytes in all; any write past them fails with "No space left on device".
@@ -37,7 +70,8 @@ public:
         return error;
     }
 
-    std::error_code WriteSome(Handle handle, const char* data, std::size_t size, std::size_t& written) override
+    std::error_code WriteSome(Handle handle, const char* data, std::size_t size,
+                              std::size_t& written) override
     {
         if (auto error = Fault(TCall::WriteSome))
             return error;
@@ -86,11 +120,33 @@ public:
         return real_.ReadSmallFile(path, limit, bytes);
     }
 
+    std::error_code ReadBack(const std::filesystem::path& path, std::size_t limit,
+                             std::string& bytes) override
+    {
+        if (auto error = Fault(TCall::ReadBack))
+            return error;
+        const auto error = real_.ReadBack(path, limit, bytes);
+        if (!error && --changedReadBack_ == 0)
+            change_(bytes);
+        return error;
+    }
+
+    std::error_code ListFolder(const std::filesystem::path& folder,
+                               std::vector<std::filesystem::path>& names) override
+    {
+        if (auto error = Fault(TCall::ListFolder))
+            return error;
+        return real_.ListFolder(folder, names);
+    }
+
 private:
     std::error_code Fault(TCall call)
     {
-        if (call == failing_ && --occurrence_ == 0)
+        if (call == failing_ && --occurrence_ == 0) {
+            if (stop_)
+                throw TSaveStopped{};
             return error_;
+        }
         return {};
     }
 
@@ -98,6 +154,9 @@ private:
     TCall failing_ = TCall::CreateTemporary;
     int occurrence_ = 0;
     std::error_code error_;
+    bool stop_ = false;
+    int changedReadBack_ = 0;
+    std::function<void(std::string&)> change_;
     std::size_t space_ = SIZE_MAX;
     std::vector<std::filesystem::path> temporaries_;
 };
