@@ -1,12 +1,65 @@
 #include "FolderDialog.h"
 
 #include <QFileDialog>
+#include <QHash>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <QUrl>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 
 namespace {
+
+// Roles of the model behind the side bar of Qt's own dialog: the place's URL, and whether it still exists.
+constexpr int SideBarUrlRole = Qt::UserRole + 1;
+constexpr int SideBarEnabledRole = Qt::UserRole + 2;
+
+// Draws the side bar's entries as Qt's own delegate does (a place that is gone greyed out), except that
+// volumes show their names rather than the names of the folders they are mounted at.
+class TSideBarDelegate final : public QStyledItemDelegate
+{
+public:
+    TSideBarDelegate(QHash<QUrl, QString> names, QObject* parent)
+        : QStyledItemDelegate(parent), names_(std::move(names))
+    {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant enabled = index.data(SideBarEnabledRole);
+        if (enabled.isValid() && !enabled.toBool())
+            option->state &= ~QStyle::State_Enabled;
+        const auto name = names_.constFind(index.data(SideBarUrlRole).toUrl());
+        if (name != names_.cend())
+            option->text = *name;
+    }
+
+private:
+    QHash<QUrl, QString> names_;
+};
+
+// Adds the volumes the side bar does not list yet, and returns them.
+QList<QUrl> AddToSideBar(QFileDialog& dialog, const QList<TRemovableVolume>& volumes)
+{
+    QList<QUrl> places = dialog.sidebarUrls();
+    QList<QUrl> added;
+    QHash<QUrl, QString> names;
+    for (const TRemovableVolume& volume : volumes) {
+        const QUrl url = QUrl::fromLocalFile(volume.mountPoint);
+        names.insert(url, volume.name);
+        if (!places.contains(url))
+            added.append(url);
+    }
+    if (added.isEmpty())
+        return {};
+    dialog.setSidebarUrls(places + added);
+    if (auto* const sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
+        sideBar->setItemDelegate(new TSideBarDelegate(std::move(names), sideBar));
+    return added;
+}
 
 #ifdef Q_OS_WIN
 // Keeps the system's critical-error boxes (a drive without a disk) away while the dialog is up.
@@ -34,5 +87,16 @@ QString TFolderDialog::GetExistingDirectory(QWidget* parent, const QString& prom
 #ifdef Q_OS_WIN
     const TCriticalErrorsSuppressed suppressed;
 #endif
-    return QFileDialog::getExistingDirectory(parent, prompt, start, QFileDialog::ShowDirsOnly);
+    QFileDialog dialog(parent, prompt, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    const QList<QUrl> added = AddToSideBar(dialog, volumes_ ? *volumes_ : RemovableVolumes());
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    // Qt keeps the side bar's places for the next dialog; the volumes are found afresh each time.
+    if (!added.isEmpty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        places.removeIf([&](const QUrl& place) { return added.contains(place); });
+        dialog.setSidebarUrls(places);
+    }
+    return chosen ? dialog.selectedFiles().value(0) : QString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RemovableVolumes.h"
+
 #include <QString>
 #include <optional>
 
@@ -10,7 +12,8 @@ class QWidget;
 class TFolderDialog
 {
 public:
-    // Lets the user pick an existing folder, starting at `start`; an empty text when cancelled.
+    // Lets the user pick an existing folder, starting at `start`; an empty text when cancelled. Where the
+    // dialog is Qt's own, its side bar also lists the memory cards and USB sticks mounted now.
     [[nodiscard]] static QString GetExistingDirectory(QWidget* parent, const QString& prompt,
                                                       const QString& start);
 
@@ -19,9 +22,12 @@ public:
     [[nodiscard]] static bool AnswerPending() { return nextAnswer_.has_value(); }
     [[nodiscard]] static QString LastStart() { return lastStart_; }
     [[nodiscard]] static QString LastPrompt() { return lastPrompt_; }
+    // The removable volumes the side bar lists instead of those of the system; nothing for the system's.
+    static void SetVolumes(std::optional<QList<TRemovableVolume>> volumes) { volumes_ = std::move(volumes); }
 
 private:
     static inline std::optional<QString> nextAnswer_;
     static inline QString lastStart_;
     static inline QString lastPrompt_;
+    static inline std::optional<QList<TRemovableVolume>> volumes_;
 };

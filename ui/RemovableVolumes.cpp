@@ -1,0 +1,131 @@
+#include "RemovableVolumes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_LINUX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The mount table writes blanks, tabs, newlines and backslashes in paths as \ and three octal digits.
+QString UnescapeMountPath(const QByteArray& field)
+{
+    QByteArray path;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        bool octal = false;
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const int value = field.mid(i + 1, 3).toInt(&octal, 8);
+            if (octal) {
+                path += static_cast<char>(value);
+                i += 3;
+            }
+        }
+        if (!octal)
+            path += field[i];
+    }
+    return QFile::decodeName(path);
+}
+
+// Labels under dev/disk/by-label write unsafe characters as \x and two hex digits.
+QString UnescapeLabel(const QString& name)
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    QByteArray label;
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        bool hex = false;
+        if (encoded.mid(i, 2) == "\\x" && i + 3 < encoded.size()) {
+            const int value = encoded.mid(i + 2, 2).toInt(&hex, 16);
+            if (hex) {
+                label += static_cast<char>(value);
+                i += 3;
+            }
+        }
+        if (!hex)
+            label += encoded[i];
+    }
+    return QString::fromUtf8(label);
+}
+
+QByteArray ReadAttribute(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+}
+
+// Whether the block device, or for a partition the disk it is on, says it is removable.
+bool IsRemovableDevice(const QString& root, const QByteArray& device)
+{
+    const QString folder = root + QStringLiteral("/sys/dev/block/") + QString::fromLatin1(device);
+    const QString own = folder + QStringLiteral("/removable");
+    if (QFileInfo::exists(own))
+        return ReadAttribute(own) == "1";
+    return QFileInfo::exists(folder + QStringLiteral("/partition")) &&
+           ReadAttribute(folder + QStringLiteral("/../removable")) == "1";
+}
+
+bool IsInMediaFolder(const QString& mountPoint, const QString& user)
+{
+    if (user.isEmpty())
+        return false;
+    for (const QString& media : {QStringLiteral("/media/"), QStringLiteral("/run/media/")})
+        if (mountPoint.startsWith(media + user + QLatin1Char('/')))
+            return true;
+    return false;
+}
+
+// The volume's own name where it has one, the name of the folder it is mounted at otherwise.
+QString VolumeName(const QString& root, const QString& source, const QString& mountPoint)
+{
+    const QString device = QFileInfo(root + source).canonicalFilePath();
+    const QDir labels(root + QStringLiteral("/dev/disk/by-label"));
+    if (!device.isEmpty())
+        for (const QFileInfo& label :
+             labels.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (label.canonicalFilePath() == device)
+                return UnescapeLabel(label.fileName());
+    const QString folder = QFileInfo(mountPoint).fileName();
+    return folder.isEmpty() ? mountPoint : folder;
+}
+
+} // namespace
+
+QList<TRemovableVolume> RemovableVolumes(const QString& root, const QString& user)
+{
+    QFile table(root + QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return {};
+    QList<TRemovableVolume> volumes;
+    QList<QByteArray> devices;
+    // Each line: id, parent id, major:minor, the mounted folder of the file system, the mount point,
+    // options, optional fields, "-", the type, the source and the file system's options.
+    while (!table.atEnd()) {
+        const QList<QByteArray> fields = table.readLine().trimmed().split(' ');
+        const qsizetype separator = fields.indexOf("-");
+        if (fields.size() < 6 || separator < 6 || separator + 2 >= fields.size())
+            continue;
+        const QByteArray& device = fields[2];
+        // The whole file system only, and each device once: not a folder of it mounted elsewhere again.
+        if (fields[3] != "/" || devices.contains(device))
+            continue;
+        const QString mountPoint = UnescapeMountPath(fields[4]);
+        if (!IsRemovableDevice(root, device) && !IsInMediaFolder(mountPoint, user))
+            continue;
+        devices.append(device);
+        volumes.append({mountPoint, VolumeName(root, UnescapeMountPath(fields[separator + 2]), mountPoint)});
+    }
+    return volumes;
+}
+
+QList<TRemovableVolume> RemovableVolumes()
+{
+#ifdef Q_OS_LINUX
+    const passwd* const account = ::getpwuid(::geteuid());
+    return RemovableVolumes(QString(), account ? QFile::decodeName(account->pw_name) : QString());
+#else
+    return {};
+#endif
+}
