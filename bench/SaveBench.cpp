@@ -1,13 +1,14 @@
 // SAVE's own work — both files' texts and their durable writing — into a folder on tmpfs, against the
-// same system calls made directly: for each file open a temporary, write, fsync, close and rename over
-// it, then open the folder and fsync it. On tmpfs the device costs nothing, so what remains is the
-// program's own overhead.
+// same system calls made directly: list the folder; for each file open a temporary, write, fsync, close,
+// open it again, drop its cached pages, read it back and compare, close and rename over it; then open the
+// folder and fsync it. On tmpfs the device costs nothing, so what remains is the program's own overhead.
 
 #include "BenchReport.h"
 #include "ConfigurationFiles.h"
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <linux/magic.h>
@@ -25,7 +26,26 @@ bool WriteDirectly(const std::string& folder, const char* name, const std::strin
         return false;
     const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     const bool flushed = ::fsync(fd) == 0;
-    return (::close(fd) == 0) && written && flushed && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (::close(fd) != 0 || !written || !flushed)
+        return false;
+    const int readFd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    if (readFd < 0)
+        return false;
+    (void)::posix_fadvise(readFd, 0, 0, POSIX_FADV_DONTNEED);
+    std::string stored(bytes.size() + 1, '\0');
+    const ssize_t count = ::read(readFd, stored.data(), stored.size());
+    const bool same = count >= 0 && std::string_view(stored.data(), static_cast<std::size_t>(count)) == bytes;
+    return (::close(readFd) == 0) && same && ::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+bool ListFolder(const std::string& folder)
+{
+    DIR* const entries = ::opendir(folder.c_str());
+    if (!entries)
+        return false;
+    while (::readdir(entries))
+        ;
+    return ::closedir(entries) == 0;
 }
 
 bool FlushFolder(const std::string& folder)
@@ -64,7 +84,7 @@ int main(int argc, char* argv[])
     const std::string driverType = DriverTypeText(settings);
     RegisterFigure("save.reference", [&](benchmark::State& state) {
         for (auto _ : state)
-            if (!WriteDirectly(folder, ModeFileName, mode) ||
+            if (!ListFolder(folder) || !WriteDirectly(folder, ModeFileName, mode) ||
                 !WriteDirectly(folder, DriverTypeFileName, driverType) || !FlushFolder(folder))
                 state.SkipWithError(std::strerror(errno));
     });
