@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -15,9 +16,13 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // The desktop entry of the same name gives the windows their launcher and icon in the desktop's
     // task list; the window icon comes in the sizes a title bar and task list use.
     setDesktopFileName(QStringLiteral(PARVENIX_APP_ID));
+    // Read as the PNGs they are: left to guess, the reader would load every image plugin to ask it first.
     QIcon icon;
-    for (const QFileInfo& size : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
-        icon.addFile(size.filePath());
+    for (const QFileInfo& size : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files)) {
+        QImageReader reader(size.filePath(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     setWindowIcon(icon);
 }
 
