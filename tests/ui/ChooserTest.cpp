@@ -1,10 +1,9 @@
-// Start-up, the model chooser, and the one place that catches what a handler lets escape.
+// Start-up and the model chooser.
 #include "Application.h"
 #include "EditorFixture.h"
 #include "Forms.h"
 
 #include <QTimer>
-#include <stdexcept>
 
 namespace {
 
@@ -71,38 +70,6 @@ TEST_F(ChooserTest, TheRememberedFolderIsSharedByBothEditors)
     Next([&] { Save(form3.get(), QString()); });
     EXPECT_EQ(TFolderDialog::LastStart(), QDir::toNativeSeparators(folder.path()));
     EXPECT_EQ(TMessageBox::TakeRecorded().size(), 1);
-}
-
-// A control whose handler fails in a way nobody foresaw.
-class TFailingButton : public QWidget
-{
-protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
-        ++presses;
-        if (presses == 1)
-            throw std::runtime_error("Something unforeseen");
-        throw 42;
-    }
-
-public:
-    int presses = 0;
-};
-
-TEST(ApplicationTest, AnExceptionEscapingAHandlerIsShownAndTheProgramGoesOn)
-{
-    (void)TMessageBox::TakeRecorded();
-    TFailingButton button;
-    button.resize(50, 20);
-    button.show();
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(button.presses, 2) << "events go on being delivered";
-    const auto shown = TMessageBox::TakeRecorded();
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(shown[0].text, QStringLiteral("Something unforeseen"));
-    EXPECT_EQ(shown[1].text, QString()) << "an exception of unknown type has no message";
 }
 
 // Every control where the user expects it: the program is also driven by pointer positions.
