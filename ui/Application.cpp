@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Parvenix"));
@@ -24,6 +28,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     setWindowIcon(icon);
+#ifdef Q_OS_WIN
+    // A card reader without its card, looked at while the folder is picked or checked, or a card pulled out
+    // while saving, fails with an error the program reports itself, instead of the system stopping
+    // everything with its own "no disk" box.
+    SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS);
+#endif
 }
 
 namespace {

@@ -6,10 +6,6 @@
 #include <QStyledItemDelegate>
 #include <QUrl>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace {
 
 // Roles of the model behind the side bar of Qt's own dialog: the place's URL, and whether it still exists.
@@ -61,21 +57,6 @@ QList<QUrl> AddToSideBar(QFileDialog& dialog, const QList<TRemovableVolume>& vol
     return added;
 }
 
-#ifdef Q_OS_WIN
-// Keeps the system's critical-error boxes (a drive without a disk) away while the dialog is up.
-class TCriticalErrorsSuppressed
-{
-public:
-    TCriticalErrorsSuppressed() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
-    ~TCriticalErrorsSuppressed() { SetErrorMode(previous_); }
-    TCriticalErrorsSuppressed(const TCriticalErrorsSuppressed&) = delete;
-    TCriticalErrorsSuppressed& operator=(const TCriticalErrorsSuppressed&) = delete;
-
-private:
-    UINT previous_;
-};
-#endif
-
 } // namespace
 
 QString TFolderDialog::GetExistingDirectory(QWidget* parent, const QString& prompt, const QString& start)
@@ -84,9 +65,6 @@ QString TFolderDialog::GetExistingDirectory(QWidget* parent, const QString& prom
     lastPrompt_ = prompt;
     if (nextAnswer_)
         return *std::exchange(nextAnswer_, std::nullopt);
-#ifdef Q_OS_WIN
-    const TCriticalErrorsSuppressed suppressed;
-#endif
     QFileDialog dialog(parent, prompt, start);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);

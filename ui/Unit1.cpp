@@ -26,7 +26,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     QAccessible::installFactory(AccessibleChooser); // once: a factory already there is not added again
     ui->setupUi(this);
-    QFont font(QStringLiteral("Arial"));
+    // Where the system lacks Arial (Wine, some Linux systems), its metric twin instead of a wider fallback.
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(15);
     font.setBold(true);
     setFont(font);
