@@ -1,6 +1,7 @@
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 (package g++-mingw-w64-x86-64-posix):
-#   cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake -DPARVENIX_CORE_ONLY=ON
-# The executables are linked statically, so they run without the compiler's DLLs, also under Wine.
+#   cmake -S . -B build-windows/core --toolchain cmake/mingw-w64-x86_64.cmake -DPARVENIX_CORE_ONLY=ON
+# It builds the settings core alone, where no Windows build of Qt is at hand. The executables are linked
+# statically, so they run without the compiler's DLLs, also under Wine.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -19,8 +20,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # libgcc, libstdc++ and winpthread go into the executable.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Lets ctest in the build folder run the tests under Wine where it is installed.
-find_program(PARVENIX_WINE NAMES wine wine64)
-if(PARVENIX_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${PARVENIX_WINE})
-endif()
