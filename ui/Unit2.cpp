@@ -47,7 +47,8 @@ QString FirstFolder()
 std::filesystem::path FolderPath(const QString& folder)
 {
 #ifdef Q_OS_WIN
-    return std::filesystem::path(folder.toStdWString());
+    // Qt's forward slashes would stay in the paths the core joins and names in its messages.
+    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdWString());
 #else
     return std::filesystem::path(QFile::encodeName(folder).toStdString());
 #endif

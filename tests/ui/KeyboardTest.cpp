@@ -39,7 +39,7 @@ protected:
     {
         std::string visited = Focused();
         for (int n = 0; n < stops; ++n)
-            visited.append(" ").append(Press(Qt::Key_Tab));
+            visited += " " + Press(Qt::Key_Tab);
         return visited;
     }
 
