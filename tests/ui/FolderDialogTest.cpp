@@ -61,6 +61,10 @@ private:
 
 TEST(RemovableVolumes, AreWhatTheDevicesOrTheUsersMediaFolderSay)
 {
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "The fake system is built of symbolic links, which are shortcuts on Windows, and only "
+                    "Linux describes its volumes this way";
+#endif
     TFakeSystem system;
     system.Disk(QStringLiteral("sda"), 8, 0, false, {QStringLiteral("sda1"), QStringLiteral("sda2")});
     system.Disk(QStringLiteral("sdb"), 8, 16, true, {QStringLiteral("sdb1")});
