@@ -26,9 +26,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     QAccessible::installFactory(AccessibleChooser); // once: a factory already there is not added again
     ui->setupUi(this);
-    // Where the system lacks Arial (Wine, some Linux systems), its metric twin instead of a wider fallback.
-    QFont font;
+    QFont font(QStringLiteral("Arial"));
+#ifdef Q_OS_WIN
+    // Where the system lacks Arial (Wine), its metric twin instead of a wider fallback; elsewhere the font
+    // configuration already stands the twin in for it, and naming it again costs a second lookup at start.
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+#endif
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(15);
     font.setBold(true);
