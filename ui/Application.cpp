@@ -2,16 +2,33 @@
 
 #include "MessageBox.h"
 
-#include <QDir>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QResource>
 #include <QTimer>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
+
+namespace {
+
+// The program's icon in the sizes a title bar and task list use, from raw RGBA pixels read in place: no
+// image decoder runs before the first frame.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (const int size : {32, 64}) {
+        const QResource pixels(QStringLiteral(":/icon/%1.rgba").arg(size));
+        if (pixels.size() != qint64(size) * size * 4)
+            continue;
+        icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_RGBA8888)));
+    }
+    return icon;
+}
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -20,14 +37,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // The desktop entry of the same name gives the windows their launcher and icon in the desktop's
     // task list; the window icon comes in the sizes a title bar and task list use.
     setDesktopFileName(QStringLiteral(PARVENIX_APP_ID));
-    // Read as the PNGs they are: left to guess, the reader would load every image plugin to ask it first.
-    QIcon icon;
-    for (const QFileInfo& size : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files)) {
-        QImageReader reader(size.filePath(), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    setWindowIcon(icon);
+    setWindowIcon(WindowIcon());
 #ifdef Q_OS_WIN
     // A card reader without its card, looked at while the folder is picked or checked, or a card pulled out
     // while saving, fails with an error the program reports itself, instead of the system stopping

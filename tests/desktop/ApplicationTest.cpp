@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <gtest/gtest.h>
 
 TEST(ApplicationIdentityTest, VersionDesktopEntryAndWindowIconAgree)
@@ -26,8 +27,17 @@ TEST(ApplicationIdentityTest, VersionDesktopEntryAndWindowIconAgree)
 
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull()) << "the icon's resource was not linked in";
-    for (const int size : {32, 64})
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size << "x" << size;
+    // The window icon's raw pixels are the committed PNGs', so that redrawing the icon redraws both.
+    for (const int size : {32, 64}) {
+        const QString png = QStringLiteral(DESKTOP_SOURCE_DIR "/icons/hicolor/%1x%1/apps/").arg(size) + id +
+                            QStringLiteral(".png");
+        const QImage drawn(png);
+        ASSERT_FALSE(drawn.isNull()) << png.toStdString();
+        ASSERT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size << "x" << size;
+        EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << size << "x" << size << " differs from " << png.toStdString();
+    }
     EXPECT_FALSE(icon.pixmap(48).toImage().pixelColor(24, 24).alpha() == 0) << "drawn, not blank";
     EXPECT_EQ(chooser.windowIcon().cacheKey(), icon.cacheKey()) << "the windows show the program's icon";
 }
