@@ -39,25 +39,6 @@ std::string PortLine(const TDeviceSettings& settings)
     return line + "\"";
 }
 
-std::string RfModeLine(TRfMode mode)
-{
-    switch (mode) {
-    case TRfMode::None:
-        return "RF-NONE";
-    case TRfMode::Master:
-        return "Master";
-    case TRfMode::Slave:
-        return "Slave";
-    }
-    return {};
-}
-
-std::string DisplayName(const path& file)
-{
-    const std::u8string text = file.u8string();
-    return {text.begin(), text.end()};
-}
-
 [[noreturn]] void Fail(const path& file, std::string_view reason, std::string_view consequence = {})
 {
     throw TWriteError("Cannot write \"" + DisplayName(file) + "\": " + std::string(reason) +
@@ -172,6 +153,25 @@ bool Restore(TFileOperations& files, const path& file, const TPrevious& previous
 }
 
 } // namespace
+
+std::string RfModeLine(TRfMode mode)
+{
+    switch (mode) {
+    case TRfMode::None:
+        return "RF-NONE";
+    case TRfMode::Master:
+        return "Master";
+    case TRfMode::Slave:
+        return "Slave";
+    }
+    return {};
+}
+
+std::string DisplayName(const path& file)
+{
+    const std::u8string text = file.u8string();
+    return {text.begin(), text.end()};
+}
 
 std::string ModeText(const TDeviceSettings& settings)
 {

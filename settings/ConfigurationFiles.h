@@ -25,6 +25,12 @@ public:
 // The bytes of "Driver type.txt": the chip's name (with the speed for two chips) and no line end.
 [[nodiscard]] std::string DriverTypeText(const TDeviceSettings& settings);
 
+// The first line of a Sarnik's "Mode.txt" for the radio mode: "RF-NONE", "Master" or "Slave".
+[[nodiscard]] std::string RfModeLine(TRfMode mode);
+
+// A path as messages name it, in UTF-8.
+[[nodiscard]] std::string DisplayName(const std::filesystem::path& file);
+
 // The file's path: the folder, the platform's separator and the name, joined as they stand.
 [[nodiscard]] std::filesystem::path ConfigurationFilePath(const std::filesystem::path& folder,
                                                           const char* name);

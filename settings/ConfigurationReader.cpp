@@ -2,7 +2,6 @@
 
 #include "ConfigurationFiles.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -123,13 +122,11 @@ int LineValue(TLineReader& reader, std::string_view prefix, std::string_view suf
                  max);
 }
 
-constexpr std::array<std::string_view, 3> RfModeLines = {"RF-NONE", "Master", "Slave"};
-
 std::optional<TRfMode> RfModeOf(std::string_view line)
 {
-    for (std::size_t mode = 0; mode < RfModeLines.size(); ++mode)
-        if (line == RfModeLines[mode])
-            return static_cast<TRfMode>(mode);
+    for (const TRfMode mode : {TRfMode::None, TRfMode::Master, TRfMode::Slave})
+        if (line == RfModeLine(mode))
+            return mode;
     return std::nullopt;
 }
 
@@ -239,7 +236,7 @@ void ReadMode(std::string file, std::string_view text, TDeviceSettings& settings
     const bool brChange = reader.Peek() == "BRCHANGE";
     if (brChange && !slave)
         reader.Fail(sarnik ? "Only a Slave has a BRCHANGE line; this card's radio mode is " +
-                                 std::string(RfModeLines[static_cast<std::size_t>(settings.RfMode())]) + "."
+                                 RfModeLine(settings.RfMode()) + "."
                            : std::string("A Velmo has no BRCHANGE line."));
     if (brChange)
         (void)reader.Take({});
@@ -302,12 +299,6 @@ TDeviceSettings Parse(const std::string& modeFile, std::string_view modeText, co
     ReadMode(modeFile, modeText, settings);
     ReadDriverType(driverFile, driverTypeText, settings);
     return settings;
-}
-
-std::string DisplayName(const path& file)
-{
-    const std::u8string text = file.u8string();
-    return {text.begin(), text.end()};
 }
 
 // The bytes of one file, or nothing when it is missing; anything else that stops reading is a refusal.

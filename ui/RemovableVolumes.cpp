@@ -11,43 +11,37 @@
 
 namespace {
 
+// Undoes the escapes of the system's tables, where `escape` followed by `digits` digits in `base` stands
+// for one byte.
+QByteArray Unescape(const QByteArray& text, const QByteArray& escape, int digits, int base)
+{
+    QByteArray bytes;
+    const qsizetype length = escape.size() + digits;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bool escaped = false;
+        if (text.mid(i, escape.size()) == escape && i + length <= text.size()) {
+            const int value = text.mid(i + escape.size(), digits).toInt(&escaped, base);
+            if (escaped) {
+                bytes += static_cast<char>(value);
+                i += length - 1;
+            }
+        }
+        if (!escaped)
+            bytes += text[i];
+    }
+    return bytes;
+}
+
 // The mount table writes blanks, tabs, newlines and backslashes in paths as \ and three octal digits.
 QString UnescapeMountPath(const QByteArray& field)
 {
-    QByteArray path;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        bool octal = false;
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            const int value = field.mid(i + 1, 3).toInt(&octal, 8);
-            if (octal) {
-                path += static_cast<char>(value);
-                i += 3;
-            }
-        }
-        if (!octal)
-            path += field[i];
-    }
-    return QFile::decodeName(path);
+    return QFile::decodeName(Unescape(field, "\\", 3, 8));
 }
 
 // Labels under dev/disk/by-label write unsafe characters as \x and two hex digits.
 QString UnescapeLabel(const QString& name)
 {
-    const QByteArray encoded = QFile::encodeName(name);
-    QByteArray label;
-    for (qsizetype i = 0; i < encoded.size(); ++i) {
-        bool hex = false;
-        if (encoded.mid(i, 2) == "\\x" && i + 3 < encoded.size()) {
-            const int value = encoded.mid(i + 2, 2).toInt(&hex, 16);
-            if (hex) {
-                label += static_cast<char>(value);
-                i += 3;
-            }
-        }
-        if (!hex)
-            label += encoded[i];
-    }
-    return QString::fromUtf8(label);
+    return QString::fromUtf8(Unescape(QFile::encodeName(name), "\\x", 2, 16));
 }
 
 QByteArray ReadAttribute(const QString& path)
