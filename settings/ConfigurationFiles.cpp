@@ -2,18 +2,11 @@
 
 #include "TemporaryName.h"
 
-#include <array>
 #include <string_view>
 
 namespace {
 
 using std::filesystem::path;
-
-// Every driver type's text in "Driver type.txt", in the order of TDriverType.
-constexpr std::array<std::string_view, DriverTypeCount> DriverTypeNames = {
-    "WS2801", "WS2811",  "WS2812", "WS2812B", "WS2813", "WS2815",
-    "WS2818", "UCS1903", "APA102", "PL9823",  "SK6812", "SK9822",
-};
 
 // A previous "Mode.txt" bigger than this is not something this program wrote: it is not read back.
 constexpr std::size_t RestoreLimit = 64 * 1024;
@@ -21,7 +14,7 @@ constexpr std::size_t RestoreLimit = 64 * 1024;
 void AddLine(std::string& text, std::string_view line)
 {
     text += line;
-    text += "\r\n";
+    text += LineEnd;
 }
 
 std::string PortLine(const TDeviceSettings& settings)
@@ -29,14 +22,14 @@ std::string PortLine(const TDeviceSettings& settings)
     const bool sarnik = settings.Model() == TDeviceModel::Sarnik;
     const TPortRange& d = settings.Range(TPort::D);
     const TPortRange& s = settings.Range(TPort::S);
-    std::string line = "PORT:\"";
-    for (const int number : {int{d.start}, int{d.end}, int{s.start}, int{s.end}})
-        line += std::to_string(number) + ",";
-    if (sarnik)
-        line += std::to_string(DmxStart(settings)) + "," + std::to_string(settings.DmxEnd());
-    else
-        line += "0,0";
-    return line + "\"";
+    // A Velmo has no DMX range: its place holds 0,0.
+    const int dmxStart = sarnik ? DmxStart(settings) : 0;
+    const int dmxEnd = sarnik ? settings.DmxEnd() : 0;
+    std::string line(PortPrefix);
+    for (const int number : {int{d.start}, int{d.end}, int{s.start}, int{s.end}, dmxStart})
+        line += std::to_string(number) + PortSeparator;
+    line += std::to_string(dmxEnd);
+    return line += PortSuffix;
 }
 
 [[noreturn]] void Fail(const path& file, std::string_view reason, std::string_view consequence = {})
@@ -154,19 +147,6 @@ bool Restore(TFileOperations& files, const path& file, const TPrevious& previous
 
 } // namespace
 
-std::string RfModeLine(TRfMode mode)
-{
-    switch (mode) {
-    case TRfMode::None:
-        return "RF-NONE";
-    case TRfMode::Master:
-        return "Master";
-    case TRfMode::Slave:
-        return "Slave";
-    }
-    return {};
-}
-
 std::string DisplayName(const path& file)
 {
     const std::u8string text = file.u8string();
@@ -179,23 +159,24 @@ std::string ModeText(const TDeviceSettings& settings)
     const bool sarnik = settings.Model() == TDeviceModel::Sarnik;
     if (sarnik) {
         AddLine(text, RfModeLine(settings.RfMode()));
-        if (settings.RfMode() != TRfMode::None)
-            AddLine(text, "CH" + std::to_string(settings.RfChannel()));
+        if (HasChannel(settings.RfMode()))
+            AddLine(text, std::string(ChannelPrefix) + std::to_string(settings.RfChannel()));
     }
-    AddLine(text, "BRIGHTNESS=" + std::to_string(settings.Brightness()) + "%");
-    AddLine(text, "FPS=" + std::to_string(settings.Fps()));
+    AddLine(text, std::string(BrightnessPrefix) + std::to_string(settings.Brightness()) +
+                      std::string(BrightnessSuffix));
+    AddLine(text, std::string(FpsPrefix) + std::to_string(settings.Fps()));
     AddLine(text, PortLine(settings));
-    if (sarnik && settings.RfMode() == TRfMode::Slave && settings.BrChange())
-        AddLine(text, "BRCHANGE");
+    if (sarnik && HasBrChange(settings.RfMode()) && settings.BrChange())
+        AddLine(text, BrChangeLine);
     return text;
 }
 
 std::string DriverTypeText(const TDeviceSettings& settings)
 {
     const TDriverType type = settings.DriverType();
-    std::string text(DriverTypeNames[static_cast<std::size_t>(type)]);
-    if (type == TDriverType::WS2811 || type == TDriverType::UCS1903)
-        text += settings.Speed() == TSpeed::High ? " HS" : " LS";
+    std::string text(DriverTypeName(type));
+    if (HasSpeed(type))
+        (text += ' ') += SpeedSuffix(settings.Speed());
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConfigurationFormat.h"
 #include "DeviceSettings.h"
 #include "FileOperations.h"
 
@@ -8,9 +9,6 @@
 #include <string>
 
 // The program's whole output: "Mode.txt" and "Driver type.txt", written into the folder the user chose.
-
-inline constexpr char ModeFileName[] = "Mode.txt";
-inline constexpr char DriverTypeFileName[] = "Driver type.txt";
 
 // A configuration file that could not be written; the message names the file and the system's reason.
 class TWriteError : public std::runtime_error
@@ -24,9 +22,6 @@ public:
 
 // The bytes of "Driver type.txt": the chip's name (with the speed for two chips) and no line end.
 [[nodiscard]] std::string DriverTypeText(const TDeviceSettings& settings);
-
-// The first line of a Sarnik's "Mode.txt" for the radio mode: "RF-NONE", "Master" or "Slave".
-[[nodiscard]] std::string RfModeLine(TRfMode mode);
 
 // A path as messages name it, in UTF-8.
 [[nodiscard]] std::string DisplayName(const std::filesystem::path& file);

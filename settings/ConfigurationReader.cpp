@@ -1,6 +1,7 @@
 #include "ConfigurationReader.h"
 
 #include "ConfigurationFiles.h"
+#include "ConfigurationFormat.h"
 
 #include <optional>
 #include <vector>
@@ -33,19 +34,9 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-// A line as the user may see it in a message: printable ASCII only, and not too long.
-std::string Quoted(std::string_view text)
-{
-    constexpr std::size_t Longest = 40;
-    std::string quoted = "\"";
-    for (const char c : text.substr(0, Longest))
-        quoted += c >= ' ' && c <= '~' ? c : '?';
-    return quoted + (text.size() > Longest ? "...\"" : "\"");
-}
-
 std::string Found(std::string_view line)
 {
-    return line.empty() ? "found an empty line" : "found " + Quoted(line);
+    return line.empty() ? "found an empty line" : "found " + QuotedText(line);
 }
 
 // One file's lines, taken one after the other; every refusal names the file and the line.
@@ -104,7 +95,8 @@ int Value(const TLineReader& reader, std::string_view text, const std::string& n
     const std::string range = std::to_string(min) + " to " + std::to_string(max);
     const std::optional<int> value = Number(text);
     if (!value)
-        reader.FailTaken("The " + name + " " + Quoted(text) + " is not a whole number from " + range + ".");
+        reader.FailTaken("The " + name + " " + QuotedText(text) + " is not a whole number from " + range +
+                         ".");
     if (*value < min || *value > max)
         reader.FailTaken("The " + name + " " + std::to_string(*value) + " is outside " + range + ".");
     return *value;
@@ -122,53 +114,40 @@ int LineValue(TLineReader& reader, std::string_view prefix, std::string_view suf
                  max);
 }
 
-std::optional<TRfMode> RfModeOf(std::string_view line)
-{
-    for (const TRfMode mode : {TRfMode::None, TRfMode::Master, TRfMode::Slave})
-        if (line == RfModeLine(mode))
-            return mode;
-    return std::nullopt;
-}
-
-constexpr std::string_view BrightnessPrefix = "BRIGHTNESS=";
-
-const char* ModelName(TDeviceModel model)
-{
-    return model == TDeviceModel::Velmo ? "Velmo" : "Sarnik";
-}
-
 [[noreturn]] void FailOtherModel(const TLineReader& reader, TDeviceModel cardModel)
 {
-    reader.FailTaken(std::string("This card holds a ") + ModelName(cardModel) +
-                     " configuration: open it from the " + ModelName(cardModel) + " editor.");
+    const std::string model(ModelName(cardModel));
+    reader.FailTaken("This card holds a " + model + " configuration: open it from the " + model + " editor.");
 }
 
 // One port's start and end: off (0, 0), or 1 <= start <= end.
 void CheckPort(const TLineReader& reader, const char* name, int start, int end)
 {
-    const std::string pair = std::to_string(start) + "," + std::to_string(end);
-    if (start == 0 && end != 0)
-        reader.FailTaken(std::string(name) + " reads " + pair + ": a port that is off is written as 0,0.");
-    if (start > end)
-        reader.FailTaken(std::string(name) + " reads " + pair + ": its start is above its end.");
+    if (const std::optional<std::string> fault = PortRangeFault(start, end))
+        reader.FailTaken(std::string(name) + " reads " + std::to_string(start) + "," + std::to_string(end) +
+                         ": " + *fault);
 }
 
 // PORT:"d start,d end,s start,s end,a,b": the ports, and the DMX range of a Sarnik (0,0 for a Velmo).
 void ReadPortLine(TLineReader& reader, TDeviceSettings& settings)
 {
-    const std::string expected = "The port line, PORT:\"...\",";
+    const std::string expected =
+        "The port line, " + std::string(PortPrefix) + "..." + std::string(PortSuffix) + ",";
     const std::string_view line = reader.Take(expected);
-    constexpr std::string_view Prefix = "PORT:\"";
-    if (!line.starts_with(Prefix) || !line.ends_with('"') || line.size() < Prefix.size() + 1)
+    if (!line.starts_with(PortPrefix) || !line.ends_with(PortSuffix) ||
+        line.size() < PortPrefix.size() + PortSuffix.size())
         reader.FailTaken(expected + " was expected; " + Found(line) + ".");
-    std::string_view rest = line.substr(Prefix.size(), line.size() - Prefix.size() - 1);
+    std::string_view rest =
+        line.substr(PortPrefix.size(), line.size() - PortPrefix.size() - PortSuffix.size());
     std::vector<std::string_view> fields;
-    for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest.remove_prefix(comma + 1))
+    for (std::size_t comma; (comma = rest.find(PortSeparator)) != std::string_view::npos;
+         rest.remove_prefix(comma + 1))
         fields.push_back(rest.substr(0, comma));
     fields.push_back(rest);
-    if (fields.size() != 6)
+    if (fields.size() != PortLineNumbers)
         reader.FailTaken("The port line holds " + std::to_string(fields.size()) +
-                         " numbers between its quotes; it should hold 6.");
+                         " numbers between its quotes; it should hold " + std::to_string(PortLineNumbers) +
+                         ".");
 
     const char* const names[] = {"PORT D start", "PORT D end", "PORT S start", "PORT S end"};
     int ports[4];
@@ -178,13 +157,17 @@ void ReadPortLine(TLineReader& reader, TDeviceSettings& settings)
     CheckPort(reader, "PORT S", ports[2], ports[3]);
 
     if (settings.Model() == TDeviceModel::Velmo) {
-        if (fields[4] != "0" || fields[5] != "0")
-            reader.FailTaken("A Velmo's port line ends with 0,0; this one ends with " +
-                             std::string(fields[4]) + "," + std::string(fields[5]) + ".");
+        // The card's own bytes are quoted, never copied: a card may hold anything there.
+        const std::string_view dmx(
+            fields[4].data(),
+            static_cast<std::size_t>(fields[5].data() + fields[5].size() - fields[4].data()));
+        if (dmx != "0,0")
+            reader.FailTaken("A Velmo's port line ends with 0,0; this one ends with " + QuotedText(dmx) +
+                             ".");
     } else {
         const int dmxStart = Value(reader, fields[4], "DMX start", 0, 1);
         const int dmxEnd = Value(reader, fields[5], "DMX end", 0, DmxMax);
-        if (dmxStart != (dmxEnd > 0 ? 1 : 0))
+        if (dmxStart != DmxStartFor(dmxEnd))
             reader.FailTaken("The DMX start " + std::to_string(dmxStart) + " does not go with the DMX end " +
                              std::to_string(dmxEnd) + ": the start is 1 when the end is above 0, else 0.");
         (void)settings.SetDmxEnd(dmxEnd);
@@ -200,22 +183,26 @@ void ReadPortLine(TLineReader& reader, TDeviceSettings& settings)
 void ReadRadioLines(TLineReader& reader, TDeviceSettings& settings)
 {
     const std::string_view line = reader.Take("The radio mode, RF-NONE, Master or Slave,");
-    const std::optional<TRfMode> mode = RfModeOf(line);
+    const std::optional<TRfMode> mode = RfModeOfLine(line);
     if (!mode) {
         if (line.starts_with(BrightnessPrefix))
             FailOtherModel(reader, TDeviceModel::Velmo);
         reader.FailTaken("The radio mode, RF-NONE, Master or Slave, was expected; " + Found(line) + ".");
     }
     (void)settings.SetRfMode(*mode);
-    if (*mode == TRfMode::None) {
-        if (reader.Peek() && reader.Peek()->starts_with("CH"))
-            reader.Fail("A card with RF-NONE has no radio channel line.");
+    if (!HasChannel(*mode)) {
+        if (reader.Peek() && reader.Peek()->starts_with(ChannelPrefix))
+            reader.Fail("A card with " + std::string(RfModeLine(*mode)) + " has no radio channel line.");
         return;
     }
-    const std::string_view channel = reader.Take("The radio channel, CH1 to CH8,");
-    if (!channel.starts_with("CH"))
-        reader.FailTaken("The radio channel, CH1 to CH8, was expected; " + Found(channel) + ".");
-    (void)settings.SetRfChannel(Value(reader, channel.substr(2), "radio channel", 1, 8));
+    const std::string channels = "The radio channel, " + std::string(ChannelPrefix) +
+                                 std::to_string(RfChannelMin) + " to " + std::string(ChannelPrefix) +
+                                 std::to_string(RfChannelMax) + ",";
+    const std::string_view channel = reader.Take(channels);
+    if (!channel.starts_with(ChannelPrefix))
+        reader.FailTaken(channels + " was expected; " + Found(channel) + ".");
+    (void)settings.SetRfChannel(
+        Value(reader, channel.substr(ChannelPrefix.size()), "radio channel", RfChannelMin, RfChannelMax));
 }
 
 void ReadMode(std::string file, std::string_view text, TDeviceSettings& settings)
@@ -224,20 +211,22 @@ void ReadMode(std::string file, std::string_view text, TDeviceSettings& settings
     const bool sarnik = settings.Model() == TDeviceModel::Sarnik;
     if (sarnik)
         ReadRadioLines(reader, settings);
-    else if (const auto first = reader.Peek(); first && RfModeOf(*first)) {
+    else if (const auto first = reader.Peek(); first && RfModeOfLine(*first)) {
         (void)reader.Take({});
         FailOtherModel(reader, TDeviceModel::Sarnik);
     }
-    (void)settings.SetBrightness(LineValue(reader, BrightnessPrefix, "%", "brightness", 0, 100));
-    (void)settings.SetFps(LineValue(reader, "FPS=", "", "frame rate", 1, 100));
+    (void)settings.SetBrightness(
+        LineValue(reader, BrightnessPrefix, BrightnessSuffix, "brightness", 0, BrightnessMax));
+    (void)settings.SetFps(LineValue(reader, FpsPrefix, "", "frame rate", FpsMin, FpsMax));
     ReadPortLine(reader, settings);
 
-    const bool slave = sarnik && settings.RfMode() == TRfMode::Slave;
-    const bool brChange = reader.Peek() == "BRCHANGE";
+    const bool slave = sarnik && HasBrChange(settings.RfMode());
+    const bool brChange = reader.Peek() == BrChangeLine;
+    const std::string brChangeLine(BrChangeLine);
     if (brChange && !slave)
-        reader.Fail(sarnik ? "Only a Slave has a BRCHANGE line; this card's radio mode is " +
-                                 RfModeLine(settings.RfMode()) + "."
-                           : std::string("A Velmo has no BRCHANGE line."));
+        reader.Fail(sarnik ? "Only a Slave has a " + brChangeLine + " line; this card's radio mode is " +
+                                 std::string(RfModeLine(settings.RfMode())) + "."
+                           : "A Velmo has no " + brChangeLine + " line.");
     if (brChange)
         (void)reader.Take({});
     if (slave)
@@ -258,38 +247,33 @@ void ReadDriverType(const std::string& file, std::string_view text, TDeviceSetti
     if (text.empty())
         throw TReadError(file, 1, "The file is empty; it should hold the driver type, such as \"WS2813\".");
 
-    // Every text the writer gives, matched whole, so that what it writes always reads back.
-    TDeviceSettings candidate(settings.Model());
-    for (int type = 0; type < DriverTypeCount; ++type) {
-        for (const TSpeed speed : {TSpeed::High, TSpeed::Low}) {
-            (void)candidate.SetDriverType(static_cast<TDriverType>(type));
-            (void)candidate.SetSpeed(speed);
-            const std::string written = DriverTypeText(candidate);
-            if (text != written)
-                continue;
-            (void)settings.SetDriverType(candidate.DriverType());
-            if (written.find(' ') != std::string::npos)
-                (void)settings.SetSpeed(speed);
-            return;
-        }
-    }
-    // A known chip with a wrong or missing speed.
-    const std::string_view chip = text.substr(0, text.find(' '));
-    for (int type = 0; type < DriverTypeCount; ++type) {
-        (void)candidate.SetDriverType(static_cast<TDriverType>(type));
-        const std::string written = DriverTypeText(candidate);
-        const std::string name = written.substr(0, written.find(' '));
-        if (chip != name)
-            continue;
-        if (name == written)
+    const std::size_t blank = text.find(' ');
+    const std::string_view name = text.substr(0, blank);
+    const std::optional<TDriverType> type = DriverTypeOfName(name);
+    if (!type)
+        throw TReadError(file, 1, QuotedText(text) + " is not a driver type this program knows.");
+    const std::string chip(name);
+    if (!HasSpeed(*type)) {
+        if (blank != std::string_view::npos)
             throw TReadError(file, 1,
-                             name + " has no speed; the file should hold \"" + name + "\" alone, " +
+                             chip + " has no speed; the file should hold \"" + chip + "\" alone, " +
                                  Found(text) + ".");
-        throw TReadError(file, 1,
-                         name + " needs its speed after a blank, \"" + name + " HS\" or \"" + name +
-                             " LS\"; " + Found(text) + ".");
+        (void)settings.SetDriverType(*type);
+        return;
     }
-    throw TReadError(file, 1, Quoted(text) + " is not a driver type this program knows.");
+    const std::string_view suffix =
+        blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    for (const TSpeed speed : {TSpeed::High, TSpeed::Low}) {
+        if (suffix != SpeedSuffix(speed))
+            continue;
+        (void)settings.SetDriverType(*type);
+        (void)settings.SetSpeed(speed);
+        return;
+    }
+    throw TReadError(file, 1,
+                     chip + " needs its speed after a blank, \"" + chip + " " +
+                         std::string(SpeedSuffix(TSpeed::High)) + "\" or \"" + chip + " " +
+                         std::string(SpeedSuffix(TSpeed::Low)) + "\"; " + Found(text) + ".");
 }
 
 TDeviceSettings Parse(const std::string& modeFile, std::string_view modeText, const std::string& driverFile,

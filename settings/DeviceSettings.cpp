@@ -139,5 +139,5 @@ TChanges TDeviceSettings::ApplyDefaults()
 
 int DmxStart(const TDeviceSettings& settings)
 {
-    return settings.DmxEnd() > 0 ? 1 : 0;
+    return DmxStartFor(settings.DmxEnd());
 }

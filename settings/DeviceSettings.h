@@ -82,8 +82,14 @@ struct TChange
 };
 using TChanges = std::vector<TChange>;
 
+// Every number's range; all but the frame rate and the channel start at 0.
+inline constexpr int BrightnessMax = 100;
+inline constexpr int FpsMin = 1;
+inline constexpr int FpsMax = 100;
 inline constexpr std::uint16_t PortMax = 2048;
 inline constexpr std::uint16_t DmxMax = 170;
+inline constexpr int RfChannelMin = 1;
+inline constexpr int RfChannelMax = 8;
 
 class TDeviceSettings
 {
@@ -141,5 +147,11 @@ private:
     bool brChange_ = true;
 };
 
-// 1 while the DMX range is on, 0 when its end is 0.
+// The DMX range's start that goes with its end: 1 while the range is on, 0 when its end is 0.
+[[nodiscard]] constexpr int DmxStartFor(int dmxEnd)
+{
+    return dmxEnd > 0 ? 1 : 0;
+}
+
+// The record's DMX start, as DmxStartFor gives it.
 [[nodiscard]] int DmxStart(const TDeviceSettings& settings);

@@ -232,7 +232,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"Mode.txt\", line 3: The port line, PORT:\"...\", was expected; found "
                  "\"PORT:1,1024,1025,2048,0,0\"."},
         TRefusal{"a Velmo with a DMX range", V, VelmoPorts("1,1024,1025,2048,1,170"), "WS2813",
-                 "\"Mode.txt\", line 3: A Velmo's port line ends with 0,0; this one ends with 1,170."},
+                 "\"Mode.txt\", line 3: A Velmo's port line ends with 0,0; this one ends with \"1,170\"."},
+        // The card's bytes are never copied into a message: a NUL would cut the box's text short.
+        TRefusal{"a Velmo's DMX place holding a NUL", V,
+                 VelmoPorts(std::string("1,1024,1025,2048,\x00,0", 20)), "WS2813",
+                 "\"Mode.txt\", line 3: A Velmo's port line ends with 0,0; this one ends with \"?,0\"."},
+        TRefusal{"a Velmo's DMX place holding an escape sequence", V,
+                 VelmoPorts("1,1024,1025,2048,\x1b[2J\x1b[31mred,0"), "WS2813",
+                 "\"Mode.txt\", line 3: A Velmo's port line ends with 0,0; this one ends with "
+                 "\"?[2J?[31mred,0\"."},
         TRefusal{
             "DMX start without its end", S,
             "RF-NONE\r\nBRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,0,170\"\r\n", "WS2813",

@@ -1,6 +1,7 @@
 #include "SettingsEditor.h"
 
 #include "Application.h"
+#include "ConfigurationFormat.h"
 #include "OpenConfiguration.h"
 #include "Picture.h"
 #include "SliderValueFields.h"
@@ -172,7 +173,7 @@ void TSettingsEditor::DriverTypeClick(TDriverType type, bool checked)
     if (!checked)
         return;
     ShowChanges(settings_.SetDriverType(type));
-    controls_.speedBox->setVisible(type == TDriverType::WS2811 || type == TDriverType::UCS1903);
+    controls_.speedBox->setVisible(HasSpeed(type));
 }
 
 void TSettingsEditor::BitBtn1Click()

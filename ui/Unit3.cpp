@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "ConfigurationFormat.h"
 #include "SliderValueFields.h"
 #include "ui_Unit3.h"
 
@@ -68,14 +69,13 @@ void TForm3::RadioButton26Click(bool checked)
     RfModeClick(TRfMode::Slave, checked);
 }
 
-// "BR change" only matters to a slave, the channel to any mode but None.
 void TForm3::RfModeClick(TRfMode mode, bool checked)
 {
     if (!checked)
         return;
     (void)settings_.SetRfMode(mode);
-    ui->CheckBox1->setVisible(mode == TRfMode::Slave);
-    ui->GroupBox3->setVisible(mode != TRfMode::None);
+    ui->CheckBox1->setVisible(HasBrChange(mode));
+    ui->GroupBox3->setVisible(HasChannel(mode));
 }
 
 void TForm3::ShowSetting(TSetting setting, const TDeviceSettings& from)

@@ -1,0 +1,82 @@
+#include "ConfigurationFormat.h"
+
+#include <array>
+
+namespace {
+
+// In the order of TDriverType.
+constexpr std::array<std::string_view, DriverTypeCount> DriverTypeNames = {
+    "WS2801", "WS2811",  "WS2812", "WS2812B", "WS2813", "WS2815",
+    "WS2818", "UCS1903", "APA102", "PL9823",  "SK6812", "SK9822",
+};
+
+constexpr std::array<TRfMode, 3> RfModes = {TRfMode::None, TRfMode::Master, TRfMode::Slave};
+
+} // namespace
+
+std::string_view ModelName(TDeviceModel model)
+{
+    return model == TDeviceModel::Velmo ? "Velmo" : "Sarnik";
+}
+
+std::string_view RfModeLine(TRfMode mode)
+{
+    switch (mode) {
+    case TRfMode::None:
+        return "RF-NONE";
+    case TRfMode::Master:
+        return "Master";
+    case TRfMode::Slave:
+        return "Slave";
+    }
+    return {};
+}
+
+std::optional<TRfMode> RfModeOfLine(std::string_view line)
+{
+    for (const TRfMode mode : RfModes)
+        if (line == RfModeLine(mode))
+            return mode;
+    return std::nullopt;
+}
+
+std::string_view DriverTypeName(TDriverType type)
+{
+    return DriverTypeNames[static_cast<std::size_t>(type)];
+}
+
+std::optional<TDriverType> DriverTypeOfName(std::string_view name)
+{
+    for (std::size_t type = 0; type < DriverTypeNames.size(); ++type)
+        if (name == DriverTypeNames[type])
+            return static_cast<TDriverType>(type);
+    return std::nullopt;
+}
+
+std::string_view SpeedSuffix(TSpeed speed)
+{
+    return speed == TSpeed::High ? "HS" : "LS";
+}
+
+std::optional<std::string> PortRangeFault(int start, int end)
+{
+    const std::string range = "0 to " + std::to_string(PortMax);
+    if (start < 0 || start > PortMax)
+        return "its start " + std::to_string(start) + " is outside " + range + ".";
+    if (end < 0 || end > PortMax)
+        return "its end " + std::to_string(end) + " is outside " + range + ".";
+    if (start == 0 && end != 0)
+        return std::string("a port that is off is written as 0,0.");
+    if (start > end)
+        return std::string("its start is above its end.");
+    return std::nullopt;
+}
+
+std::string QuotedText(std::string_view text)
+{
+    constexpr std::size_t Longest = 40;
+    std::string quoted = "\"";
+    for (const char c : text.substr(0, Longest))
+        quoted += c >= ' ' && c <= '~' ? c : '?';
+    return quoted + (text.size() > Longest ? "...\"" : "\"");
+}
