@@ -2,6 +2,8 @@
 // as the only argument:
 //   Velmo.bmp   414 x 222, 24-bit BMP: the Velmo board seen from above.
 //   Sarnik.jpg  415 x 232, baseline JPEG: the Sarnik in its case beside its bare board.
+// and each again drawn at twice the size, Velmo@2x.bmp and Sarnik@2x.jpg, for screens with more than one
+// pixel to a point.
 // The files are committed; `cmake --build <build> --target pictures` redraws them.
 
 #include <QDir>
@@ -401,17 +403,19 @@ void drawCase(QPainter& p, const QRectF& r)
 
 // ---- The two pictures ------------------------------------------------------------------------------
 
-QImage blankPicture(int width, int height)
+// A picture of width x height points, with `scale` pixels to a point.
+QImage blankPicture(int width, int height, int scale)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
     image.fill(Colour::background);
     return image;
 }
 
-QImage drawVelmo()
+QImage drawVelmo(int scale)
 {
-    QImage image = blankPicture(414, 222);
+    QImage image = blankPicture(414, 222, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -501,10 +505,11 @@ void drawSarnikBoard(QPainter& p)
     drawSilkLabel(p, {256, 186}, QStringLiteral("SD"), 10);
 }
 
-QImage drawSarnik()
+QImage drawSarnik(int scale)
 {
-    QImage image = blankPicture(415, 232);
+    QImage image = blankPicture(415, 232, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -578,7 +583,11 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const bool ok = writeBmp(drawVelmo(), folder.filePath(QStringLiteral("Velmo.bmp"))) &&
-                    writeJpeg(drawSarnik(), folder.filePath(QStringLiteral("Sarnik.jpg")), 90);
-    return ok ? 0 : 1;
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        if (!writeBmp(drawVelmo(scale), folder.filePath(QStringLiteral("Velmo%1.bmp").arg(suffix))) ||
+            !writeJpeg(drawSarnik(scale), folder.filePath(QStringLiteral("Sarnik%1.jpg").arg(suffix)), 90))
+            return 1;
+    }
+    return 0;
 }

@@ -2,8 +2,24 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
 #include <memory>
 #include <turbojpeg.h>
+
+QImage LoadPicture(const QString& resource, qreal pixelsPerPoint)
+{
+    const bool twice = pixelsPerPoint > 1;
+    QString name = resource;
+    if (twice)
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+    // Read in place where the picture is stored uncompressed in the program.
+    const QByteArray bytes = QResource(name).uncompressedData();
+    QImage picture =
+        name.endsWith(QLatin1String(".jpg")) ? DecodeJpeg(bytes) : QImage::fromData(bytes, "BMP");
+    if (twice)
+        picture.setDevicePixelRatio(2);
+    return picture;
+}
 
 QImage DecodeJpeg(const QByteArray& bytes)
 {
@@ -34,7 +50,7 @@ void ShowPicture(QLabel* place, const QImage& picture)
         place->clear();
         return;
     }
-    QSize shown = picture.size();
+    QSize shown = picture.deviceIndependentSize().toSize();
     if (shown.width() > place->width() || shown.height() > place->height())
         shown = shown.scaled(place->size(), Qt::KeepAspectRatio);
     // Drawn at the screen's own resolution, so that it stays sharp where a pixel is more than one dot.

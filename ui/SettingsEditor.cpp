@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QResource>
 #include <QSlider>
 #include <algorithm>
 
@@ -25,15 +24,6 @@ const std::array<QString, TEditorControls::SliderCount> LabelTexts = {
     QStringLiteral("PORT D Start = %1"), QStringLiteral("PORT D End = %1"),
     QStringLiteral("PORT S Start = %1"), QStringLiteral("PORT S End = %1"),
 };
-
-QImage LoadPicture(const QString& resource)
-{
-    // Read in place: the pictures are stored uncompressed in the program.
-    const QByteArray bytes = QResource(resource).uncompressedData();
-    if (resource.endsWith(QLatin1String(".jpg")))
-        return DecodeJpeg(bytes);
-    return QImage::fromData(bytes, "BMP");
-}
 
 } // namespace
 
@@ -75,7 +65,7 @@ void TSettingsEditor::PrepareForShowing()
         return;
     prepared_ = true;
     QLabel* const image = findChild<QLabel*>(QStringLiteral("Image1"));
-    ShowPicture(image, LoadPicture(picture_));
+    ShowPicture(image, LoadPicture(picture_, image->devicePixelRatioF()));
     const auto& sliderLabels = controls_.labels;
     for (QLabel* const label : findChildren<QLabel*>())
         if (label != image &&
