@@ -4,6 +4,7 @@
 #include "ConfigurationFormat.h"
 #include "OpenConfiguration.h"
 #include "Picture.h"
+#include "RadioTabStops.h"
 #include "SliderValueFields.h"
 #include "Unit2.h"
 
@@ -219,4 +220,10 @@ void TSettingsEditor::dropEvent(QDropEvent* event)
     // error box.
     QMetaObject::invokeMethod(
         this, [this, folder] { (void)OpenFolder(folder); }, Qt::QueuedConnection);
+}
+
+bool TSettingsEditor::focusNextPrevChild(bool next)
+{
+    PutTabStopsOnCheckedButtons(this);
+    return QDialog::focusNextPrevChild(next);
 }

@@ -93,6 +93,8 @@ protected:
     // A folder, or either configuration file, dropped on the editor opens that folder.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Tab and Shift+Tab into a group of radio buttons land on its checked one.
+    bool focusNextPrevChild(bool next) override;
 
     TDeviceSettings settings_;
     TSliderValueFields* valueFields_ = nullptr;

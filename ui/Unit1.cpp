@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "RadioTabStops.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "ui_Unit1.h"
@@ -55,4 +56,10 @@ void TForm1::Button1Click()
         Form2->exec();
     if (ui->RadioButton2->isChecked())
         Form3->exec();
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    PutTabStopsOnCheckedButtons(this);
+    return QWidget::focusNextPrevChild(next);
 }

@@ -19,6 +19,10 @@ public:
 public slots:
     void Button1Click();
 
+protected:
+    // Tab and Shift+Tab into the models land on the chosen one.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     std::unique_ptr<Ui::TForm1> ui;
 };

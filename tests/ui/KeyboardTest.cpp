@@ -1,6 +1,6 @@
-// Each window used with the keyboard alone: Tab through its controls in reading order, arrows and page
-// keys on sliders and radio buttons, Space on buttons and check boxes (Return and Enter on push buttons
-// too), Escape to leave an editor.
+// Each window used with the keyboard alone: Tab through its controls in reading order, into a radio
+// group on its checked button, arrows and page keys on sliders and radio buttons, Space on buttons and
+// check boxes (Return and Enter on push buttons too), Escape to leave an editor.
 #include "ConfigurationFiles.h"
 #include "EditorFixture.h"
 
@@ -95,9 +95,10 @@ TEST_F(KeyboardTest, ChooserPicksAModelAndOpensItsEditor)
 TEST_F(KeyboardTest, VelmoEditorIsSetUpAndSavedByKeyboard)
 {
     Activate(form2.get());
-    EXPECT_EQ(TabRound(10), "TrackBar1 TrackBar2 TrackBar3 TrackBar4 TrackBar5 TrackBar6 RadioButton1 "
+    EXPECT_EQ(TabRound(10), "TrackBar1 TrackBar2 TrackBar3 TrackBar4 TrackBar5 TrackBar6 RadioButton5 "
                             "RadioButton13 BitBtn1 Button1 TrackBar1")
-        << "a radio group is one stop; the speed group shows while WS2813 is chosen at creation";
+        << "a radio group is one stop, its checked button; the speed group shows while WS2813 is chosen at "
+           "creation";
 
     // Sliders: arrows step by one, page keys by two.
     Press(Qt::Key_Right);
@@ -109,16 +110,14 @@ TEST_F(KeyboardTest, VelmoEditorIsSetUpAndSavedByKeyboard)
     Press(Qt::Key_Left);
     EXPECT_EQ(LabelText(form2.get(), 2), QStringLiteral("FPS = 27"));
 
-    // Into the driver types: the arrow moves the keyboard, Space chooses.
+    // Into the driver types on the chosen WS2813: the arrows carry the choice along.
     for (int n = 0; n < 5; ++n)
         Press(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), "RadioButton1");
-    EXPECT_EQ(Press(Qt::Key_Down), "RadioButton2");
-    EXPECT_TRUE(Radio(form2.get(), 5)->isChecked()) << "moving over a choice does not take it";
-    Press(Qt::Key_Space);
+    EXPECT_EQ(Focused(), "RadioButton5");
+    for (const char* const passed : {"RadioButton4", "RadioButton3", "RadioButton2"})
+        EXPECT_EQ(Press(Qt::Key_Up), passed);
     EXPECT_TRUE(Radio(form2.get(), 2)->isChecked());
 
-    // From a chosen button, the arrow carries the choice along.
     EXPECT_EQ(Press(Qt::Key_Tab), "RadioButton13");
     EXPECT_EQ(Press(Qt::Key_Down), "RadioButton14");
     EXPECT_TRUE(Radio(form2.get(), 14)->isChecked());
@@ -141,8 +140,8 @@ TEST_F(KeyboardTest, SarnikEditorIsSetUpAndSavedByKeyboard)
 {
     Activate(form3.get());
     EXPECT_EQ(TabRound(13),
-              "TrackBar1 TrackBar2 TrackBar3 TrackBar4 TrackBar5 TrackBar6 TrackBar7 RadioButton24 "
-              "RadioButton16 RadioButton1 RadioButton13 BitBtn1 Button1 TrackBar1")
+              "TrackBar1 TrackBar2 TrackBar3 TrackBar4 TrackBar5 TrackBar6 TrackBar7 RadioButton25 "
+              "RadioButton18 RadioButton5 RadioButton13 BitBtn1 Button1 TrackBar1")
         << "BR change is hidden while the mode is Master";
 
     for (int n = 0; n < 6; ++n)
@@ -151,23 +150,24 @@ TEST_F(KeyboardTest, SarnikEditorIsSetUpAndSavedByKeyboard)
     Press(Qt::Key_PageDown);
     EXPECT_EQ(LabelText(form3.get(), 8), QStringLiteral("DMX End = 168"));
 
-    // RF Mode: over None to the chosen Master, then on, taking Slave, which shows BR change.
-    EXPECT_EQ(Press(Qt::Key_Tab), "RadioButton24");
-    EXPECT_EQ(Press(Qt::Key_Down), "RadioButton25");
+    // RF Mode: on the chosen Master, then on, taking Slave, which shows BR change.
+    EXPECT_EQ(Press(Qt::Key_Tab), "RadioButton25");
     EXPECT_EQ(Press(Qt::Key_Down), "RadioButton26");
     EXPECT_TRUE(Radio(form3.get(), 26)->isChecked());
     EXPECT_EQ(Press(Qt::Key_Tab), "CheckBox1");
     Press(Qt::Key_Space);
     EXPECT_FALSE(Find<QCheckBox>(form3.get(), "CheckBox1")->isChecked());
 
-    // RF channel: Space takes CH1, the arrow down moves the choice to CH2 beneath it.
-    EXPECT_EQ(Press(Qt::Key_Tab), "RadioButton16");
-    Press(Qt::Key_Space);
+    // RF channel: on the chosen CH3, left to CH1 beside it, then down to CH2 beneath that.
+    EXPECT_EQ(Press(Qt::Key_Tab), "RadioButton18");
+    EXPECT_EQ(Press(Qt::Key_Left), "RadioButton16");
     EXPECT_EQ(Press(Qt::Key_Down), "RadioButton17");
 
     // WS2801 has one speed: the speed group goes, and with it its tab stop.
-    EXPECT_EQ(Press(Qt::Key_Tab), "RadioButton1");
-    Press(Qt::Key_Space);
+    EXPECT_EQ(Press(Qt::Key_Tab), "RadioButton5");
+    for (int n = 0; n < 4; ++n)
+        Press(Qt::Key_Up);
+    EXPECT_EQ(Focused(), "RadioButton1");
     EXPECT_EQ(Press(Qt::Key_Tab), "BitBtn1");
     EXPECT_EQ(Press(Qt::Key_Tab), "Button1");
     TFolderDialog::SetNextAnswer(folder.path());
@@ -181,6 +181,75 @@ TEST_F(KeyboardTest, SarnikEditorIsSetUpAndSavedByKeyboard)
     EXPECT_EQ(settings.DriverType(), TDriverType::WS2801);
     ExpectSaved(settings);
 }
+
+// A radio group, the controls before and after it in the tab order, and a button checked from code (as
+// Default settings or opening a card do) while the keyboard is elsewhere.
+struct TRadioGroupCase
+{
+    int window;
+    std::vector<int> buttons;
+    int checked;
+    const char* before;
+    const char* after;
+};
+
+void PrintTo(const TRadioGroupCase& group, std::ostream* out)
+{
+    *out << "RadioButton" << group.checked << " of window " << group.window;
+}
+
+class RadioGroupTabTest : public KeyboardTest, public testing::WithParamInterface<TRadioGroupCase>
+{
+protected:
+    QWidget* Window() const
+    {
+        QWidget* const windows[] = {form1.get(), form2.get(), form3.get()};
+        return windows[GetParam().window - 1];
+    }
+    // Gives the keyboard to a control by name, and presses Tab or Shift+Tab there.
+    std::string TabFrom(const std::string& name, bool back)
+    {
+        Find<QWidget>(Window(), name.c_str())->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(Focused(), name);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab,
+                        back ? Qt::ShiftModifier : Qt::NoModifier);
+        return Focused();
+    }
+};
+
+// Tab and Shift+Tab into a group land on its checked button, wherever the keyboard was in it before;
+// from any button in it they leave the group.
+TEST_P(RadioGroupTabTest, TabLandsOnTheCheckedButton)
+{
+    const TRadioGroupCase& group = GetParam();
+    Activate(Window());
+    const std::string checked = "RadioButton" + std::to_string(group.checked);
+    Radio(Window(), group.checked)->setChecked(true);
+    // The keyboard last in the group on another button, the group's tab stop in Qt's own way.
+    const int other = group.buttons.front() == group.checked ? group.buttons.back() : group.buttons.front();
+    const std::string unchecked = "RadioButton" + std::to_string(other);
+    Radio(Window(), other)->setFocus(Qt::TabFocusReason);
+
+    EXPECT_EQ(TabFrom(group.before, false), checked) << "Tab";
+    EXPECT_EQ(TabFrom(group.after, true), checked) << "Shift+Tab";
+    EXPECT_EQ(TabFrom(unchecked, false), group.after) << "Tab out of the group";
+    EXPECT_EQ(TabFrom(unchecked, true), group.before) << "Shift+Tab out of the group";
+    EXPECT_EQ(TabFrom(checked, true), group.before);
+    EXPECT_EQ(TabFrom(checked, false), group.after);
+    EXPECT_TRUE(Radio(Window(), group.checked)->isChecked()) << "Tab chooses nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryGroup, RadioGroupTabTest,
+    testing::Values(
+        TRadioGroupCase{1, {1, 2}, 2, "Button1", "Button1"},
+        TRadioGroupCase{2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 8, "TrackBar6", "RadioButton13"},
+        TRadioGroupCase{2, {13, 14}, 14, "RadioButton5", "BitBtn1"},
+        TRadioGroupCase{3, {24, 25, 26}, 26, "TrackBar7", "CheckBox1"},
+        TRadioGroupCase{3, {16, 17, 18, 19, 20, 21, 22, 23}, 22, "RadioButton25", "RadioButton5"}),
+    [](const testing::TestParamInfo<TRadioGroupCase>& info) {
+        return "Window" + std::to_string(info.param.window) + "Button" + std::to_string(info.param.checked);
+    });
 
 // Return and Enter press the button that has the keyboard, down on the key and clicked on its release as
 // with Space, and nothing else: no other button, and the editor stays open.
