@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "MessageBox.h"
+#include "TickMarkStyle.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // task list; the window icon comes in the sizes a title bar and task list use.
     setDesktopFileName(QStringLiteral(PARVENIX_APP_ID));
     setWindowIcon(WindowIcon());
+    setStyle(new TTickMarkStyle(style()));
 #ifdef Q_OS_WIN
     // A card reader without its card, looked at while the folder is picked or checked, or a card pulled out
     // while saving, fails with an error the program reports itself, instead of the system stopping
