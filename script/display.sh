@@ -2,11 +2,12 @@
 # on a free display, finds windows by their exact title, clicks into them and photographs them.
 # Needs xvfb, xdotool and imagemagick.
 
-# Starts Xvfb on a display number it picks itself, exports DISPLAY, and stops it when the script exits.
+# Starts Xvfb on a display number it picks itself, with a screen of $1 (1280x900 by default), exports
+# DISPLAY, and stops it when the script exits.
 start_display() {
     local number_file
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x900}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     display_server=$!
     for _ in $(seq 100); do
         [[ -s $number_file ]] && break
