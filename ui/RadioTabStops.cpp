@@ -26,7 +26,10 @@ void PutTabStopsOnCheckedButtons(QWidget* window)
             continue;
         done.append(parent);
         const QList<QRadioButton*> group = Group(parent);
-        if (std::none_of(group.begin(), group.end(), [](const QRadioButton* b) { return b->isChecked(); }))
+        const auto checked =
+            std::find_if(group.begin(), group.end(), [](const QRadioButton* b) { return b->isChecked(); });
+        // Without a checked button that the keyboard can reach, Qt's own stop stands.
+        if (checked == group.end() || !(*checked)->isEnabled() || !(*checked)->isVisibleTo(parent))
             continue;
         for (QRadioButton* const button : group) {
             const bool stop = button->isChecked() && parent != left;
