@@ -31,3 +31,7 @@ endforeach()
 # Qt looks for its plugins in folders beside the program.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles)
+# What the licences of those libraries ask for: their notices, the licence texts, and Qt's one change.
+set(licenses ${PROJECT_SOURCE_DIR}/licenses)
+install(FILES ${licenses}/THIRD-PARTY-NOTICES.txt ${licenses}/LGPL-3.0.txt ${licenses}/GPL-3.0.txt
+    ${licenses}/GCC-exception-3.1.txt ${licenses}/qtbase-6.4.2-windows.patch DESTINATION licenses)

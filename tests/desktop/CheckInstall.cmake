@@ -1,6 +1,6 @@
 # Installs the build as its package does, with the prefix /usr under a scratch root, and checks what a
 # desktop reads there: one desktop entry whose name is the application's id, the metainfo, the icons of
-# that id at their sizes, and the validators' verdict on each.
+# that id at their sizes, Debian's copyright file, and the validators' verdict on each.
 #
 # cmake -D BUILD_DIR=... -D CONFIG=... -D ROOT=... -D SOURCE_DIR=... -D VERSION=...
 #       -D DESKTOP_FILE_VALIDATE=... -D APPSTREAMCLI=... -P CheckInstall.cmake
@@ -88,7 +88,7 @@ endforeach()
 
 if(EXISTS "${metainfo}")
     file(READ "${metainfo}" text)
-    foreach(wanted IN ITEMS "<id>${id}</id>" "<launchable type=\"desktop-id\">${id}.desktop</launchable>"
+    foreach(wanted IN ITEMS "<id>${id}</id>" "<project_license>MIT</project_license>" "<launchable type=\"desktop-id\">${id}.desktop</launchable>"
                             "<release version=\"${VERSION}\"")
         string(FIND "${text}" "${wanted}" at)
         if(at EQUAL -1)
@@ -104,6 +104,22 @@ if(EXISTS "${metainfo}")
         string(REGEX REPLACE "^<image>https://[^/]+/(.*)</image>$" "\\1" path "${image}")
         if(NOT EXISTS "${SOURCE_DIR}/${path}")
             fail("screenshot ${path} is not in the repository")
+        endif()
+    endforeach()
+endif()
+
+# Debian's machine-readable copyright file, naming the licence and carrying its text.
+set(copyright "${root}/share/doc/parvenix/copyright")
+expect_file("share/doc/parvenix/copyright")
+if(EXISTS "${copyright}")
+    file(READ "${copyright}" text)
+    foreach(wanted IN ITEMS
+            "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+            "\nFiles: \\*\nCopyright: 2026 The Parvenix developers\nLicense: MIT\n"
+            "\nLicense: MIT\n Permission is hereby granted"
+            "\n \\.\n THE SOFTWARE IS PROVIDED \"AS IS\"")
+        if(NOT text MATCHES "${wanted}")
+            fail("the copyright file lacks ${wanted}")
         endif()
     endforeach()
 endif()
