@@ -17,6 +17,21 @@ void TMessageBox::Error(QWidget* parent, const QString& text)
     Show(parent, QMessageBox::Critical, text);
 }
 
+void TMessageBox::About(QWidget* parent, const QString& title, const QString& text)
+{
+    if (recording)
+        return recorded.append({QMessageBox::NoIcon, text, title});
+    QMessageBox::about(parent, title, text);
+}
+
+void TMessageBox::AboutQt(QWidget* parent)
+{
+    const QString title = QStringLiteral("About Qt");
+    if (recording)
+        return recorded.append({QMessageBox::NoIcon, QString(), title});
+    QMessageBox::aboutQt(parent, title);
+}
+
 void TMessageBox::SetRecording(bool on)
 {
     recording = on;
@@ -31,7 +46,7 @@ QList<TMessageBox::TShown> TMessageBox::TakeRecorded()
 void TMessageBox::Show(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 {
     if (recording) {
-        recorded.append({icon, text});
+        recorded.append({icon, text, QApplication::applicationName()});
         return;
     }
     QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, parent);

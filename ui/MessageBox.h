@@ -13,11 +13,15 @@ public:
     static void Information(QWidget* parent, const QString& text);
     // The error box, with the same single OK button.
     static void Error(QWidget* parent, const QString& text);
+    // The program's about box, with its icon, and Qt's own.
+    static void About(QWidget* parent, const QString& title, const QString& text);
+    static void AboutQt(QWidget* parent);
 
     struct TShown
     {
         QMessageBox::Icon icon;
         QString text;
+        QString title;
     };
     static void SetRecording(bool on);
     [[nodiscard]] static QList<TShown> TakeRecorded();

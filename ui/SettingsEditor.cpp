@@ -1,7 +1,9 @@
 #include "SettingsEditor.h"
 
+#include "About.h"
 #include "Application.h"
 #include "ConfigurationFormat.h"
+#include "MessageBox.h"
 #include "OpenConfiguration.h"
 #include "Picture.h"
 #include "RadioTabStops.h"
@@ -49,6 +51,13 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &TSettingsEditor::OpenFromCard);
     addAction(open);
+    auto* const about = new QAction(QStringLiteral("About Parvenix"), this);
+    connect(about, &QAction::triggered, this,
+            [this] { TMessageBox::About(this, QStringLiteral("About Parvenix"), AboutText()); });
+    addAction(about);
+    auto* const aboutQt = new QAction(QStringLiteral("About Qt"), this);
+    connect(aboutQt, &QAction::triggered, this, [this] { TMessageBox::AboutQt(this); });
+    addAction(aboutQt);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setAcceptDrops(true);
     // The speed buttons have no handler of their own; the record follows them all the same.

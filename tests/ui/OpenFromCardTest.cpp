@@ -287,7 +287,7 @@ TYPED_TEST(OpenFromCardTest, OpensFromTheContextMenuAndByDropping)
     (void)card.SetBrightness(12);
     const QString path = this->PutCard(card);
 
-    // A right click on the window's background, then the menu's only entry.
+    // A right click on the window's background, then the menu's first entry.
     QString entry;
     QTimer::singleShot(0, [&] {
         auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

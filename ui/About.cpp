@@ -1,0 +1,25 @@
+#include "About.h"
+
+#include <QApplication>
+
+QString AboutText()
+{
+    // The libraries' licences ask that the program say it uses them and where their notices are.
+#ifdef Q_OS_WIN
+    const QString notices = QStringLiteral(
+        "Their licences and notices are in LICENSE.txt and the licenses folder beside the program.");
+#else
+    const QString notices = QStringLiteral(
+        "The program's licence is in its package's copyright file; those of Qt and libjpeg-turbo come "
+        "with them.");
+#endif
+    return QStringLiteral(
+               "<p><b>%1 %2</b><br>Sets up Velmo and Sarnik LED pixel controllers.</p>"
+               "<p>Copyright (c) 2026 The Parvenix developers.<br>"
+               "Parvenix is free software under the MIT License.</p>"
+               "<p>It uses Qt %3 under the GNU Lesser General Public License version 3, and "
+               "libjpeg-turbo under the IJG, BSD and zlib licences. This software is based in part "
+               "on the work of the Independent JPEG Group.</p><p>%4</p>")
+        .arg(QApplication::applicationName(), QApplication::applicationVersion(),
+             QString::fromLatin1(qVersion()), notices);
+}
