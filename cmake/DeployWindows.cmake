@@ -31,6 +31,17 @@ endforeach()
 # Qt looks for its plugins in folders beside the program.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles)
+# The DLLs come with symbol tables that Windows never loads. Where the install step strips the program, as
+# `cpack` has it do, they are stripped too.
+install(CODE "set(parvenix_strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+    if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB_RECURSE dlls "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll")
+        foreach(dll IN LISTS dlls)
+            execute_process(COMMAND "${parvenix_strip}" "${dll}" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()
+]])
 # What the licences of those libraries ask for: their notices, the licence texts, and Qt's one change.
 set(licenses ${PROJECT_SOURCE_DIR}/licenses)
 install(FILES ${licenses}/THIRD-PARTY-NOTICES.txt ${licenses}/LGPL-3.0.txt ${licenses}/GPL-3.0.txt
