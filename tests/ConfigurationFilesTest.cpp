@@ -13,11 +13,13 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef __linux__
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -822,7 +824,7 @@ TEST(WriteError, ReadsAsTheUserSeesIt)
     }
 }
 
-#ifndef _WIN32
+#ifdef __linux__
 // ---- A real small card: a tmpfs of three pages, mounted in a mount namespace of the test's own ----
 
 constexpr int NoNamespace = 77;
