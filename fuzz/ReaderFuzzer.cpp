@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TFuzzInput input = DecodeFuzzInput(data, size);
     const TDeviceSettings current = FuzzRecord(input.record);
     std::string modeText, driverTypeText;
-    std::string readValues, unstated;
+    std::string readValues;
     try {
         const TDeviceSettings read = ParseConfiguration(input.mode, input.driverType, current);
         modeText = ModeText(read);
