@@ -3,42 +3,57 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace {
+
+struct TRecordValues
+{
+    int brightness, fps;
+    TPortRange d, s;
+    int dmxEnd;
+    TDriverType type;
+    TSpeed speed;
+    TRfMode mode;
+    int channel;
+    bool brChange;
+};
+
+// The defaults; a short range at the top with the other port off; both ports off with neither DMX nor
+// radio; single pixels at both ends with every number at its top.
+constexpr TRecordValues RecordValues[] = {
+    {50, 30, {1, 1024}, {1025, 2048}, DmxMax, TDriverType::WS2813, TSpeed::High, TRfMode::Master, 3, true},
+    {99, 99, {2000, 2048}, {0, 0}, 77, TDriverType::SK9822, TSpeed::Low, TRfMode::Slave, 7, false},
+    {0, 1, {0, 0}, {0, 0}, 0, TDriverType::WS2811, TSpeed::High, TRfMode::None, 1, true},
+    {BrightnessMax,
+     FpsMax,
+     {1, 1},
+     {2048, 2048},
+     DmxMax,
+     TDriverType::UCS1903,
+     TSpeed::Low,
+     TRfMode::Master,
+     RfChannelMax,
+     true},
+};
+
+} // namespace
+
 TDeviceSettings FuzzRecord(int choice)
 {
+    const TRecordValues& v = RecordValues[choice / 2 % 4];
     TDeviceSettings s(choice % 2 == 0 ? TDeviceModel::Velmo : TDeviceModel::Sarnik);
-    switch (choice / 2 % 4) {
-    case 0: // the defaults
-        break;
-    case 1: // a short range at the top, the other port off
-        (void)s.SetRangeStart(TPort::D, 2000);
-        (void)s.SetRangeEnd(TPort::D, 2048);
-        (void)s.SetRangeStart(TPort::S, 0);
-        (void)s.SetDmxEnd(77);
-        (void)s.SetDriverType(TDriverType::SK9822);
-        (void)s.SetSpeed(TSpeed::Low);
-        (void)s.SetRfMode(TRfMode::Slave);
-        (void)s.SetRfChannel(7);
-        s.SetBrChange(false);
-        break;
-    case 2: // both ports off, no DMX, no radio
-        (void)s.SetRangeStart(TPort::D, 0);
-        (void)s.SetRangeStart(TPort::S, 0);
-        (void)s.SetDmxEnd(0);
-        (void)s.SetRfMode(TRfMode::None);
-        (void)s.SetRfChannel(1);
-        (void)s.SetDriverType(TDriverType::WS2811);
-        break;
-    default: // single pixels at both ends, every number at its top
-        (void)s.SetRangeStart(TPort::D, 1);
-        (void)s.SetRangeEnd(TPort::D, 1);
-        (void)s.SetRangeStart(TPort::S, 2048);
-        (void)s.SetBrightness(BrightnessMax);
-        (void)s.SetFps(FpsMax);
-        (void)s.SetRfChannel(RfChannelMax);
-        (void)s.SetDriverType(TDriverType::UCS1903);
-        (void)s.SetSpeed(TSpeed::Low);
-        break;
+    (void)s.SetBrightness(v.brightness);
+    (void)s.SetFps(v.fps);
+    // Start, then end: from any consistent range, the pair rules leave exactly these.
+    for (const auto& [port, range] : {std::pair{TPort::D, v.d}, std::pair{TPort::S, v.s}}) {
+        (void)s.SetRangeStart(port, range.start);
+        (void)s.SetRangeEnd(port, range.end);
     }
+    (void)s.SetDmxEnd(v.dmxEnd);
+    (void)s.SetDriverType(v.type);
+    (void)s.SetSpeed(v.speed);
+    (void)s.SetRfMode(v.mode);
+    (void)s.SetRfChannel(v.channel);
+    s.SetBrChange(v.brChange);
     return s;
 }
 

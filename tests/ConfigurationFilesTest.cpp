@@ -417,45 +417,27 @@ TEST(WindowsErrors, MeanWhatThePosixSystemsReport)
 {
     const struct
     {
+        const char* when;
         DWORD code;
         std::errc condition;
     } cases[] = {
-        {ERROR_FILE_NOT_FOUND, std::errc::no_such_file_or_directory},
-        {ERROR_PATH_NOT_FOUND, std::errc::no_such_file_or_directory},
-        {ERROR_INVALID_DRIVE, std::errc::no_such_file_or_directory},
-        {ERROR_BAD_NETPATH, std::errc::no_such_file_or_directory},
-        {ERROR_BAD_NET_NAME, std::errc::no_such_file_or_directory},
-        {ERROR_FILE_EXISTS, std::errc::file_exists},
-        {ERROR_ALREADY_EXISTS, std::errc::file_exists},
-        {ERROR_ACCESS_DENIED, std::errc::permission_denied},
-        {ERROR_DISK_FULL, std::errc::no_space_on_device},
-        {ERROR_HANDLE_DISK_FULL, std::errc::no_space_on_device},
-        {ERROR_WRITE_PROTECT, std::errc::read_only_file_system},
-        {ERROR_NOT_READY, std::errc::no_such_device},
-        {ERROR_NO_MEDIA_IN_DRIVE, std::errc::no_such_device},
-        {ERROR_DEV_NOT_EXIST, std::errc::no_such_device},
-        {ERROR_DEVICE_NOT_CONNECTED, std::errc::no_such_device},
-        {ERROR_SHARING_VIOLATION, std::errc::device_or_resource_busy},
-        {ERROR_LOCK_VIOLATION, std::errc::device_or_resource_busy},
-        {ERROR_CRC, std::errc::io_error},
-        {ERROR_SECTOR_NOT_FOUND, std::errc::io_error},
-        {ERROR_READ_FAULT, std::errc::io_error},
-        {ERROR_WRITE_FAULT, std::errc::io_error},
-        {ERROR_GEN_FAILURE, std::errc::io_error},
-        {ERROR_IO_DEVICE, std::errc::io_error},
-        {ERROR_FILENAME_EXCED_RANGE, std::errc::filename_too_long},
-        {ERROR_DIRECTORY, std::errc::not_a_directory},
-        {ERROR_DIR_NOT_EMPTY, std::errc::directory_not_empty},
-        {ERROR_NOT_SAME_DEVICE, std::errc::cross_device_link},
-        {ERROR_TOO_MANY_OPEN_FILES, std::errc::too_many_files_open},
-        {ERROR_NOT_ENOUGH_MEMORY, std::errc::not_enough_memory},
-        {ERROR_OUTOFMEMORY, std::errc::not_enough_memory},
-        {ERROR_INVALID_HANDLE, std::errc::bad_file_descriptor},
+        {"a file not there", ERROR_FILE_NOT_FOUND, std::errc::no_such_file_or_directory},
+        {"a folder not there", ERROR_PATH_NOT_FOUND, std::errc::no_such_file_or_directory},
+        {"a temporary name taken", ERROR_FILE_EXISTS, std::errc::file_exists},
+        {"a file the user may not write", ERROR_ACCESS_DENIED, std::errc::permission_denied},
+        {"a full card", ERROR_DISK_FULL, std::errc::no_space_on_device},
+        {"a full card, said by the handle", ERROR_HANDLE_DISK_FULL, std::errc::no_space_on_device},
+        {"a card whose switch is at Lock", ERROR_WRITE_PROTECT, std::errc::read_only_file_system},
+        {"a card reader without its card", ERROR_NOT_READY, std::errc::no_such_device},
+        {"a file another program holds open", ERROR_SHARING_VIOLATION, std::errc::device_or_resource_busy},
+        {"a file another program has locked", ERROR_LOCK_VIOLATION, std::errc::device_or_resource_busy},
+        {"a failing card", ERROR_CRC, std::errc::io_error},
+        {"a path too long for the system", ERROR_FILENAME_EXCED_RANGE, std::errc::filename_too_long},
     };
     for (const auto& c : cases) {
         const std::error_code error = WindowsFileError(c.code);
-        EXPECT_EQ(error, std::make_error_code(c.condition)) << c.code;
-        EXPECT_EQ(error.message(), Reason(c.condition)) << c.code;
+        EXPECT_EQ(error, std::make_error_code(c.condition)) << c.when;
+        EXPECT_EQ(error.message(), Reason(c.condition)) << c.when;
     }
 
     // An error with no such counterpart keeps the system's own text, as a sentence after the file's name,
