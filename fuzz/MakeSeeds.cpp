@@ -1,7 +1,7 @@
 // Writes the fuzz target's first inputs into the folder given: the writer's own texts for settings
 // across every chip, speed, radio mode and range edge, some of them as a text editor may have changed
-// them, each read on top of each record the fuzz target knows; and a dictionary of the format's words
-// beside the folder (<folder>.dict).
+// them or with a line too many, each read on top of each record the fuzz target knows; and a dictionary of
+// the format's words beside the folder (<folder>.dict).
 #include "ConfigurationFiles.h"
 #include "FuzzInput.h"
 
@@ -102,6 +102,8 @@ int main(int argc, char** argv)
                 add(record, WithLf(mode), driverType + "\n");
                 add(record, "\xEF\xBB\xBF" + mode.substr(0, mode.size() - 2), "\xEF\xBB\xBF" + driverType);
                 add(record, mode, driverType + "\r\n");
+                // A slave's last line where the writer leaves it out: refused unless the card is a slave's.
+                add(record, mode + std::string(BrChangeLine) + std::string(LineEnd), driverType);
             }
         }
     }
