@@ -4,11 +4,8 @@
 int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
-    try {
+    return TApplication::Run([] {
         TForms forms;
         forms.Run();
-    } catch (...) {
-        TApplication::ShowException(std::current_exception());
-    }
-    return 0;
+    });
 }

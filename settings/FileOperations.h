@@ -45,3 +45,10 @@ public:
 
 // The real file system of this platform.
 TFileOperations& SystemFileOperations();
+
+#ifdef _WIN32
+// A Windows error (from GetLastError) as the file operations report it: the condition that the POSIX
+// systems report in its place, with their message, where there is one; else the system's own code and
+// text.
+[[nodiscard]] std::error_code WindowsFileError(unsigned long code);
+#endif

@@ -15,6 +15,34 @@ std::error_code LastError()
     return {errno, std::generic_category()};
 }
 
+#ifdef __APPLE__
+// macOS's fsync hands the bytes to the device, which may still hold them in its own cache; F_FULLFSYNC
+// has the device write them out too. File systems that do not implement it refuse it: there the plain
+// fsync is all there is.
+int FlushToDevice(int fd)
+{
+    return ::fcntl(fd, F_FULLFSYNC) == 0 ? 0 : ::fsync(fd);
+}
+
+// Without the system's cache for this descriptor, its reads ask the device.
+void ReadPastCache(int fd)
+{
+    (void)::fcntl(fd, F_NOCACHE, 1);
+}
+#else
+int FlushToDevice(int fd)
+{
+    return ::fsync(fd);
+}
+
+// The file is flushed, so its cached pages are clean and can be dropped: the reads then come from the
+// device. Where they cannot be dropped, the reads still show what the system holds.
+void ReadPastCache(int fd)
+{
+    (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+}
+#endif
+
 // Reads from `fd` until its end or until `limit` bytes are read.
 std::error_code ReadUpTo(int fd, std::size_t limit, std::string& bytes)
 {
@@ -70,7 +98,7 @@ public:
 
     std::error_code Flush(Handle handle) override
     {
-        return ::fsync(static_cast<int>(handle)) == 0 ? std::error_code{} : LastError();
+        return FlushToDevice(static_cast<int>(handle)) == 0 ? std::error_code{} : LastError();
     }
 
     std::error_code Close(Handle handle) override
@@ -98,7 +126,7 @@ public:
             return LastError();
         std::error_code error;
         // File systems that cannot flush a folder's entries say so with EINVAL; there is nothing to wait for.
-        if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+        if (FlushToDevice(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
             error = LastError();
         ::close(fd);
         return error;
@@ -132,9 +160,7 @@ public:
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return LastError();
-        // The file is flushed, so its cached pages are clean and can be dropped: the read below then
-        // comes from the device. Where they cannot be dropped, the read still shows what the system holds.
-        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ReadPastCache(fd);
         const std::error_code error = ReadUpTo(fd, limit, bytes);
         ::close(fd);
         return error;

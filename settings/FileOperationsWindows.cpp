@@ -8,7 +8,8 @@
 
 namespace {
 
-// Messages in the user's language from the system, as UTF-8 like the rest of the program's text.
+// Messages in the user's language from the system, as UTF-8 like the rest of the program's text, for the
+// errors that the POSIX systems have no counterpart of.
 class TWindowsCategory final : public std::error_category
 {
 public:
@@ -33,31 +34,54 @@ public:
                             nullptr, nullptr);
         return utf8;
     }
-
-    std::error_condition default_error_condition(int code) const noexcept override
-    {
-        switch (code) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-            return std::errc::no_such_file_or_directory;
-        case ERROR_FILE_EXISTS:
-        case ERROR_ALREADY_EXISTS:
-            return std::errc::file_exists;
-        default:
-            return {code, *this};
-        }
-    }
 };
 
-const TWindowsCategory& WindowsCategory()
+// The condition the POSIX systems report where Windows reports each of these errors, so that the
+// program's checks and messages are the same on every platform.
+struct TErrorMeaning
 {
-    static const TWindowsCategory category;
-    return category;
-}
+    DWORD code;
+    std::errc condition;
+};
+constexpr TErrorMeaning ErrorMeanings[] = {
+    {ERROR_FILE_NOT_FOUND, std::errc::no_such_file_or_directory},
+    {ERROR_PATH_NOT_FOUND, std::errc::no_such_file_or_directory},
+    {ERROR_INVALID_DRIVE, std::errc::no_such_file_or_directory},
+    {ERROR_BAD_NETPATH, std::errc::no_such_file_or_directory},
+    {ERROR_BAD_NET_NAME, std::errc::no_such_file_or_directory},
+    {ERROR_FILE_EXISTS, std::errc::file_exists},
+    {ERROR_ALREADY_EXISTS, std::errc::file_exists},
+    {ERROR_ACCESS_DENIED, std::errc::permission_denied},
+    {ERROR_DISK_FULL, std::errc::no_space_on_device},
+    {ERROR_HANDLE_DISK_FULL, std::errc::no_space_on_device},
+    {ERROR_WRITE_PROTECT, std::errc::read_only_file_system},
+    // A card reader without its card, or a card pulled out.
+    {ERROR_NOT_READY, std::errc::no_such_device},
+    {ERROR_NO_MEDIA_IN_DRIVE, std::errc::no_such_device},
+    {ERROR_DEV_NOT_EXIST, std::errc::no_such_device},
+    {ERROR_DEVICE_NOT_CONNECTED, std::errc::no_such_device},
+    // The file is held open by another program.
+    {ERROR_SHARING_VIOLATION, std::errc::device_or_resource_busy},
+    {ERROR_LOCK_VIOLATION, std::errc::device_or_resource_busy},
+    {ERROR_CRC, std::errc::io_error},
+    {ERROR_SECTOR_NOT_FOUND, std::errc::io_error},
+    {ERROR_READ_FAULT, std::errc::io_error},
+    {ERROR_WRITE_FAULT, std::errc::io_error},
+    {ERROR_GEN_FAILURE, std::errc::io_error},
+    {ERROR_IO_DEVICE, std::errc::io_error},
+    {ERROR_FILENAME_EXCED_RANGE, std::errc::filename_too_long},
+    {ERROR_DIRECTORY, std::errc::not_a_directory},
+    {ERROR_DIR_NOT_EMPTY, std::errc::directory_not_empty},
+    {ERROR_NOT_SAME_DEVICE, std::errc::cross_device_link},
+    {ERROR_TOO_MANY_OPEN_FILES, std::errc::too_many_files_open},
+    {ERROR_NOT_ENOUGH_MEMORY, std::errc::not_enough_memory},
+    {ERROR_OUTOFMEMORY, std::errc::not_enough_memory},
+    {ERROR_INVALID_HANDLE, std::errc::bad_file_descriptor},
+};
 
 std::error_code LastError()
 {
-    return {static_cast<int>(GetLastError()), WindowsCategory()};
+    return WindowsFileError(GetLastError());
 }
 
 // Paths past the old 260-character limit need the \\?\ form. The system takes that form exactly as it
@@ -78,6 +102,34 @@ std::wstring SystemPath(const std::filesystem::path& path)
     if (full.starts_with(L"\\\\"))
         return L"\\\\?\\UNC\\" + full.substr(2);
     return L"\\\\?\\" + full;
+}
+
+enum class TEntry
+{
+    None,
+    File,
+    Folder
+};
+
+TEntry EntryAt(const std::filesystem::path& path)
+{
+    const DWORD attributes = GetFileAttributesW(SystemPath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return TEntry::None;
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? TEntry::Folder : TEntry::File;
+}
+
+// The last error of a call that named `file`. Windows says "access denied" for a folder standing where
+// the file should be and "path not found" for a file standing where its folder should be; those are told
+// apart as the POSIX systems tell them.
+std::error_code FileError(const std::filesystem::path& file)
+{
+    const DWORD code = GetLastError();
+    if (code == ERROR_ACCESS_DENIED && EntryAt(file) == TEntry::Folder)
+        return std::make_error_code(std::errc::is_a_directory);
+    if (code == ERROR_PATH_NOT_FOUND && EntryAt(file.parent_path()) == TEntry::File)
+        return std::make_error_code(std::errc::not_a_directory);
+    return WindowsFileError(code);
 }
 
 HANDLE ToHandle(TFileOperations::Handle handle)
@@ -101,7 +153,7 @@ public:
                 return {};
             }
             if (GetLastError() != ERROR_FILE_EXISTS)
-                return LastError();
+                return FileError(name);
         }
         return std::make_error_code(std::errc::file_exists);
     }
@@ -133,12 +185,12 @@ public:
         return MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                    ? std::error_code{}
-                   : LastError();
+                   : FileError(to);
     }
 
     std::error_code Remove(const std::filesystem::path& path) override
     {
-        return DeleteFileW(SystemPath(path).c_str()) ? std::error_code{} : LastError();
+        return DeleteFileW(SystemPath(path).c_str()) ? std::error_code{} : FileError(path);
     }
 
     // The renames were made write-through; Windows has no flush for a folder's entries besides.
@@ -147,18 +199,21 @@ public:
     std::error_code ReadSmallFile(const std::filesystem::path& path, std::size_t limit,
                                   std::string& bytes) override
     {
+        // Folders open too, so that one standing where the file should be is refused as not a file.
         const HANDLE file = CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (file == INVALID_HANDLE_VALUE)
-            return LastError();
+            return FileError(path);
         std::error_code error;
-        LARGE_INTEGER size{};
-        if (!GetFileSizeEx(file, &size))
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (!GetFileInformationByHandle(file, &information))
             error = LastError();
-        else if (static_cast<unsigned long long>(size.QuadPart) > limit)
+        else if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            error = std::make_error_code(std::errc::invalid_argument);
+        else if (information.nFileSizeHigh != 0 || information.nFileSizeLow > limit)
             error = std::make_error_code(std::errc::file_too_large);
         else {
-            bytes.resize(static_cast<std::size_t>(size.QuadPart));
+            bytes.resize(information.nFileSizeLow);
             DWORD count = 0;
             if (!bytes.empty() &&
                 !ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr))
@@ -180,7 +235,7 @@ public:
         const HANDLE file = CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                         OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr);
         if (file == INVALID_HANDLE_VALUE)
-            return LastError();
+            return FileError(path);
         const std::size_t capacity = (limit / Block + 1) * Block;
         char* const buffer =
             static_cast<char*>(VirtualAlloc(nullptr, capacity, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
@@ -206,9 +261,10 @@ public:
                                std::vector<std::filesystem::path>& names) override
     {
         WIN32_FIND_DATAW entry;
-        const HANDLE find = FindFirstFileW(SystemPath(folder.native() + L"\\*").c_str(), &entry);
+        const std::filesystem::path pattern = folder.native() + L"\\*";
+        const HANDLE find = FindFirstFileW(SystemPath(pattern).c_str(), &entry);
         if (find == INVALID_HANDLE_VALUE)
-            return LastError();
+            return FileError(pattern);
         names.clear();
         do {
             const std::wstring_view name = entry.cFileName;
@@ -225,6 +281,15 @@ private:
 };
 
 } // namespace
+
+std::error_code WindowsFileError(unsigned long code)
+{
+    for (const TErrorMeaning& meaning : ErrorMeanings)
+        if (meaning.code == code)
+            return std::make_error_code(meaning.condition);
+    static const TWindowsCategory category;
+    return {static_cast<int>(code), category};
+}
 
 TFileOperations& SystemFileOperations()
 {

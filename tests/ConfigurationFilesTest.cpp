@@ -13,11 +13,13 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef __linux__
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -252,57 +254,6 @@ fs::path Deep(fs::path folder, std::size_t length)
     return folder;
 }
 
-#ifdef _WIN32
-// Where no folder is; reading a file there fails.
-fs::path MissingFile()
-{
-    return fs::temp_directory_path() / "parvenix-missing-folder" / "Mode.txt";
-}
-
-// The Windows branch's error category, as it comes with an error the branch reports.
-const std::error_category& WindowsCategory()
-{
-    std::string bytes;
-    static const std::error_code missing = SystemFileOperations().ReadSmallFile(MissingFile(), 1, bytes);
-    return missing.category();
-}
-
-// The reason the Windows branch gives for a system error: the system's own text, in the user's language.
-std::string WindowsReason(DWORD error)
-{
-    return std::error_code(static_cast<int>(error), WindowsCategory()).message();
-}
-#endif
-
-// What the system says of a folder that is not there, of a file named as the folder, and of a folder
-// standing where a file goes.
-std::string NoSuchFolderReason()
-{
-#ifdef _WIN32
-    return WindowsReason(ERROR_PATH_NOT_FOUND);
-#else
-    return Reason(std::errc::no_such_file_or_directory);
-#endif
-}
-
-std::string NotAFolderReason()
-{
-#ifdef _WIN32
-    return WindowsReason(ERROR_PATH_NOT_FOUND);
-#else
-    return Reason(std::errc::not_a_directory);
-#endif
-}
-
-std::string FolderInTheWayReason()
-{
-#ifdef _WIN32
-    return WindowsReason(ERROR_ACCESS_DENIED);
-#else
-    return Reason(std::errc::is_a_directory);
-#endif
-}
-
 // A fresh folder for each test, holding an earlier pair of files.
 class WriteConfigurationTest : public testing::Test
 {
@@ -460,28 +411,49 @@ TEST_F(WriteConfigurationTest, TakesWindowsFolderNamesAsTheyCome)
     fs::current_path(working);
 }
 
-// The reasons read as sentences of their own after the file's name, and the two errors that mean
-// "not there" are known as such (the earlier "Mode.txt" is put back by that).
-TEST(WindowsErrors, ReadAsSentencesAndKeepTheirMeaning)
+// Windows' errors reach the program as the conditions that the POSIX systems report in the same case:
+// the checks hold alike, and the messages read alike.
+TEST(WindowsErrors, MeanWhatThePosixSystemsReport)
 {
-    for (const DWORD error :
-         {ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_DISK_FULL, ERROR_WRITE_PROTECT}) {
-        const std::string reason = WindowsReason(error);
-        ASSERT_FALSE(reason.empty()) << error;
-        EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
-        EXPECT_NE(reason.back(), '.') << reason;
-        EXPECT_NE(reason, "Windows error " + std::to_string(error));
+    const struct
+    {
+        const char* when;
+        DWORD code;
+        std::errc condition;
+    } cases[] = {
+        {"a file not there", ERROR_FILE_NOT_FOUND, std::errc::no_such_file_or_directory},
+        {"a folder not there", ERROR_PATH_NOT_FOUND, std::errc::no_such_file_or_directory},
+        {"a temporary name taken", ERROR_FILE_EXISTS, std::errc::file_exists},
+        {"a file the user may not write", ERROR_ACCESS_DENIED, std::errc::permission_denied},
+        {"a full card", ERROR_DISK_FULL, std::errc::no_space_on_device},
+        {"a full card, said by the handle", ERROR_HANDLE_DISK_FULL, std::errc::no_space_on_device},
+        {"a card whose switch is at Lock", ERROR_WRITE_PROTECT, std::errc::read_only_file_system},
+        {"a card reader without its card", ERROR_NOT_READY, std::errc::no_such_device},
+        {"a file another program holds open", ERROR_SHARING_VIOLATION, std::errc::device_or_resource_busy},
+        {"a file another program has locked", ERROR_LOCK_VIOLATION, std::errc::device_or_resource_busy},
+        {"a failing card", ERROR_CRC, std::errc::io_error},
+        {"a path too long for the system", ERROR_FILENAME_EXCED_RANGE, std::errc::filename_too_long},
+    };
+    for (const auto& c : cases) {
+        const std::error_code error = WindowsFileError(c.code);
+        EXPECT_EQ(error, std::make_error_code(c.condition)) << c.when;
+        EXPECT_EQ(error.message(), Reason(c.condition)) << c.when;
     }
-    // A code the system has no text for (the customer bit is set).
-    EXPECT_EQ(WindowsReason(0x20001234), "Windows error 536875572");
 
-    std::string bytes;
-    const std::error_code missing = SystemFileOperations().ReadSmallFile(MissingFile(), 1, bytes);
-    EXPECT_EQ(missing.value(), ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(missing, std::errc::no_such_file_or_directory);
-    EXPECT_EQ(std::error_code(ERROR_FILE_NOT_FOUND, missing.category()),
-              std::errc::no_such_file_or_directory);
-    EXPECT_NE(std::error_code(ERROR_ACCESS_DENIED, missing.category()), std::errc::no_such_file_or_directory);
+    // An error with no such counterpart keeps the system's own text, as a sentence after the file's name,
+    // and means none of the conditions the program checks for.
+    const std::error_code unknown = WindowsFileError(ERROR_INVALID_NAME);
+    EXPECT_EQ(unknown.value(), ERROR_INVALID_NAME);
+    for (const std::errc condition :
+         {std::errc::no_such_file_or_directory, std::errc::invalid_argument, std::errc::file_too_large})
+        EXPECT_NE(unknown, condition);
+    const std::string reason = unknown.message();
+    ASSERT_FALSE(reason.empty());
+    EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
+    EXPECT_NE(reason.back(), '.') << reason;
+    EXPECT_NE(reason, "Windows error " + std::to_string(ERROR_INVALID_NAME));
+    // A code the system has no text for (the customer bit is set).
+    EXPECT_EQ(WindowsFileError(0x20001234).message(), "Windows error 536875572");
 }
 #endif
 
@@ -509,10 +481,10 @@ TEST_F(WriteConfigurationTest, ReportsFaultsOfTheRealFileSystem)
         fs::path folder;
         std::string reason;
     } cases[] = {
-        {folder_ / "plain file", NotAFolderReason()},
-        {folder_ / "removed", NoSuchFolderReason()},
-        {folder_ / fs::path(u8"Нет такой папки 設定"), NoSuchFolderReason()},
-        {Deep(folder_, 1000) / "removed", NoSuchFolderReason()},
+        {folder_ / "plain file", Reason(std::errc::not_a_directory)},
+        {folder_ / "removed", Reason(std::errc::no_such_file_or_directory)},
+        {folder_ / fs::path(u8"Нет такой папки 設定"), Reason(std::errc::no_such_file_or_directory)},
+        {Deep(folder_, 1000) / "removed", Reason(std::errc::no_such_file_or_directory)},
 #ifndef _WIN32
         // Past the limits of one name and of a whole path.
         {folder_ / std::string(300, 'n'), Reason(std::errc::filename_too_long)},
@@ -534,7 +506,7 @@ TEST_F(WriteConfigurationTest, AFolderInPlaceOfModeTxtKeepsTheEarlierDriverType)
         FAIL() << "no error";
     } catch (const TWriteError& error) {
         EXPECT_EQ(error.what(),
-                  "Cannot write " + Quoted(folder_ / "Mode.txt") + ": " + FolderInTheWayReason());
+                  "Cannot write " + Quoted(folder_ / "Mode.txt") + ": " + Reason(std::errc::is_a_directory));
     }
     EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"Driver type.txt", "Mode.txt"}));
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "earlier driver");
@@ -549,7 +521,8 @@ TEST_F(WriteConfigurationTest, AFolderInPlaceOfDriverTypeTxtPutsTheEarlierModeBa
         FAIL() << "no error";
     } catch (const TWriteError& error) {
         EXPECT_EQ(error.what(), "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " +
-                                    FolderInTheWayReason() + "; \"Mode.txt\" was put back as it was");
+                                    Reason(std::errc::is_a_directory) +
+                                    "; \"Mode.txt\" was put back as it was");
     }
     EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"Driver type.txt", "Mode.txt"}));
     EXPECT_EQ(ReadFile(folder_ / "Mode.txt"), "earlier mode");
@@ -833,7 +806,7 @@ TEST(WriteError, ReadsAsTheUserSeesIt)
     }
 }
 
-#ifndef _WIN32
+#ifdef __linux__
 // ---- A real small card: a tmpfs of three pages, mounted in a mount namespace of the test's own ----
 
 constexpr int NoNamespace = 77;

@@ -390,12 +390,19 @@ TEST_F(ReadConfigurationTest, RefusesWhatIsNotACompletePairNamingTheFile)
               "\"" + PathOf(DriverTypeFileName) +
                   "\": The file is larger than any configuration this program writes; it was not read.");
 
-#ifndef _WIN32
-    // (Windows refuses to open a folder as a file outright, with its own reason.)
+    // A folder where a file should be, and a file where the folder should be, read alike on every system.
     fs::remove(folder / DriverTypeFileName);
     fs::create_directory(folder / DriverTypeFileName);
     EXPECT_EQ(Refusal(), "\"" + PathOf(DriverTypeFileName) + "\": This is not a file.");
-#endif
+    const fs::path plainFile = folder / ModeFileName;
+    try {
+        (void)ReadConfiguration(plainFile, TDeviceSettings(TDeviceModel::Velmo));
+        FAIL() << "taken";
+    } catch (const TReadError& error) {
+        EXPECT_EQ(error.File(), (plainFile / ModeFileName).string());
+        EXPECT_EQ(error.Reason(), "The file cannot be read: " +
+                                      std::make_error_code(std::errc::not_a_directory).message() + ".");
+    }
 }
 
 TEST_F(ReadConfigurationTest, AnUnreadableCardIsRefusedAndNeverWritten)

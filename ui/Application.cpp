@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QResource>
 #include <QTimer>
+#include <cstdlib>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -112,4 +113,15 @@ void TApplication::ShowException(const std::exception_ptr& exception)
     } catch (...) {
     }
     TMessageBox::Error(activeWindow(), message);
+}
+
+int TApplication::Run(const std::function<void()>& program)
+{
+    try {
+        program();
+    } catch (...) {
+        ShowException(std::current_exception());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }

@@ -18,6 +18,10 @@ public:
     // Shows the exception's message in the error box; one of unknown type shows an empty message.
     static void ShowException(const std::exception_ptr& exception);
 
+    // Runs the program's start-up and message loop and returns the program's exit status. An exception
+    // that escapes them is fatal: it is shown in the error box, and the status then says failure.
+    static int Run(const std::function<void()>& program);
+
     // Runs `work` once the first window has been painted, so that preparing what is not seen yet does not
     // keep the user waiting for what is; nothing runs if `context` is gone by then.
     static void AfterFirstFrame(QObject* context, std::function<void()> work);
