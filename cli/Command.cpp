@@ -1,0 +1,5 @@
+#include "Command.h"
+
+TCommand::TCommand(CLI::App& program, const std::string& name, const std::string& description)
+    : command_(program.add_subcommand(name, description))
+{}
