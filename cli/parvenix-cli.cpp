@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     CLI::App program("Show, check and write the configuration of Velmo and Sarnik LED controllers.",
                      "parvenix-cli");
     program.set_version_flag("--version", "parvenix-cli " PARVENIX_VERSION);
-    program.require_subcommand(1);
+    program.require_subcommand(0, 1);
     const std::unique_ptr<TCommand> commands[] = {std::make_unique<TShow>(program),
                                                   std::make_unique<TCheck>(program),
                                                   std::make_unique<TWrite>(program)};
@@ -29,6 +29,7 @@ int main(int argc, char* argv[])
         for (const auto& command : commands)
             if (command->Chosen())
                 return command->Run();
+        throw TUsageError("A command is required: show, check or write.");
     } catch (const CLI::CallForHelp&) {
         WriteOut(program.help());
         return ExitSuccess;
