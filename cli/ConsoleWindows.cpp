@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 #include <windows.h>
+
+// After windows.h, which it builds on.
+#include <shellapi.h>
 
 // Windows hands programs their command line in UTF-16 and converts anything else through the ANSI code
 // page, which cannot hold every folder name: the command line is taken in UTF-16 and carried as UTF-8.
