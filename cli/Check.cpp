@@ -6,6 +6,9 @@
 
 TCheck::TCheck(CLI::App& program)
     : TCommand(program, "check", "Say for each FOLDER whether its configuration opens, and for which model.")
+{}
+
+void TCheck::AddOptions()
 {
     command_->add_option("FOLDER", folders_, "Folders holding \"Mode.txt\" and \"Driver type.txt\".")
         ->required();

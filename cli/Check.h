@@ -12,5 +12,6 @@ public:
     [[nodiscard]] int Run() override;
 
 private:
+    void AddOptions() override;
     std::vector<std::string> folders_;
 };

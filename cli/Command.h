@@ -33,5 +33,9 @@ public:
     [[nodiscard]] virtual int Run() = 0;
 
 protected:
+    // Adds the command's options to command_. Only the command named on the command line is given its
+    // options: building them all was most of the program's own start-up.
+    virtual void AddOptions() = 0;
+
     CLI::App* command_;
 };

@@ -40,6 +40,9 @@ std::string SettingsText(const TDeviceSettings& settings)
 
 TShow::TShow(CLI::App& program)
     : TCommand(program, "show", "Print the configuration that the card in FOLDER holds.")
+{}
+
+void TShow::AddOptions()
 {
     command_->add_flag("--json", json_, "Print it as one JSON object, as `write --json` takes it.");
     command_->add_option("FOLDER", folder_, "The folder holding \"Mode.txt\" and \"Driver type.txt\".")

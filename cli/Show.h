@@ -10,6 +10,7 @@ public:
     [[nodiscard]] int Run() override;
 
 private:
+    void AddOptions() override;
     bool json_ = false;
     std::string folder_;
 };

@@ -108,6 +108,9 @@ template <typename T> std::optional<TAsked<T>> Given(const CLI::App* command, co
 
 TWrite::TWrite(CLI::App& program)
     : TCommand(program, "write", "Write \"Mode.txt\" and \"Driver type.txt\" into every FOLDER.")
+{}
+
+void TWrite::AddOptions()
 {
     CLI::App& c = *command_;
     c.add_option("--model", model_, "The model: velmo or sarnik.")

@@ -15,6 +15,7 @@ public:
     [[nodiscard]] int Run() override;
 
 private:
+    void AddOptions() override;
     // The settings to write, every value checked; throws TUsageError, or TReadError for the --from card.
     [[nodiscard]] TDeviceSettings Settings() const;
     // The values asked for among the options.
