@@ -3,6 +3,7 @@
 #include "ConfigurationFormat.h"
 #include "ConfigurationReader.h"
 #include "Console.h"
+#include "SettingValues.h"
 #include "SettingsJson.h"
 
 namespace {
@@ -27,8 +28,7 @@ std::string SettingsText(const TDeviceSettings& settings)
     if (settings.Model() != TDeviceModel::Sarnik)
         return text;
     line("DMX End = ", std::to_string(settings.DmxEnd()));
-    const char* const modes[] = {"None", "Master", "Slave"};
-    line("RF Mode: ", modes[static_cast<int>(settings.RfMode())]);
+    line("RF Mode: ", std::string(RfModeWord(settings.RfMode())));
     if (HasChannel(settings.RfMode()))
         line("RF CHANNEL: ", std::string(ChannelPrefix) + std::to_string(settings.RfChannel()));
     if (HasBrChange(settings.RfMode()))
