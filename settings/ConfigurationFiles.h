@@ -17,6 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the editors and the command line say once WriteConfiguration has returned.
+inline constexpr char RecordedMessage[] = "Configuration successfully recorded!";
+
 // The bytes of "Mode.txt": one line per setting, each ended by CR LF.
 [[nodiscard]] std::string ModeText(const TDeviceSettings& settings);
 

@@ -302,6 +302,31 @@ std::optional<std::string> ReadFile(TFileOperations& files, const path& file)
     throw TReadError(DisplayName(file), 0, "The file cannot be read: " + error.message() + ".");
 }
 
+// Both files' bytes and the names a refusal gives them.
+struct TPair
+{
+    std::string modeFile;
+    std::string mode;
+    std::string driverFile;
+    std::string driverType;
+};
+
+TPair ReadPair(const path& folder, TFileOperations& files)
+{
+    const path modePath = ConfigurationFilePath(folder, ModeFileName);
+    const path driverPath = ConfigurationFilePath(folder, DriverTypeFileName);
+    std::optional<std::string> mode = ReadFile(files, modePath);
+    std::optional<std::string> driverType = ReadFile(files, driverPath);
+    if (!mode && !driverType)
+        throw TReadError(DisplayName(folder), 0,
+                         "This folder holds neither \"Mode.txt\" nor \"Driver type.txt\".");
+    if (!mode || !driverType)
+        throw TReadError(
+            DisplayName(mode ? driverPath : modePath), 0,
+            "The file is missing; a configuration needs both \"Mode.txt\" and \"Driver type.txt\".");
+    return {DisplayName(modePath), std::move(*mode), DisplayName(driverPath), std::move(*driverType)};
+}
+
 } // namespace
 
 TReadError::TReadError(const std::string& file, int line, const std::string& reason)
@@ -318,16 +343,19 @@ TDeviceSettings ParseConfiguration(std::string_view modeText, std::string_view d
 
 TDeviceSettings ReadConfiguration(const path& folder, const TDeviceSettings& current, TFileOperations& files)
 {
-    const path modePath = ConfigurationFilePath(folder, ModeFileName);
-    const path driverPath = ConfigurationFilePath(folder, DriverTypeFileName);
-    const std::optional<std::string> mode = ReadFile(files, modePath);
-    const std::optional<std::string> driverType = ReadFile(files, driverPath);
-    if (!mode && !driverType)
-        throw TReadError(DisplayName(folder), 0,
-                         "This folder holds neither \"Mode.txt\" nor \"Driver type.txt\".");
-    if (!mode || !driverType)
-        throw TReadError(
-            DisplayName(mode ? driverPath : modePath), 0,
-            "The file is missing; a configuration needs both \"Mode.txt\" and \"Driver type.txt\".");
-    return Parse(DisplayName(modePath), *mode, DisplayName(driverPath), *driverType, current);
+    const TPair pair = ReadPair(folder, files);
+    return Parse(pair.modeFile, pair.mode, pair.driverFile, pair.driverType, current);
+}
+
+TDeviceModel ModelOfModeText(std::string_view modeText)
+{
+    const std::vector<std::string_view> lines = SplitLines(WithoutByteOrderMark(modeText));
+    return !lines.empty() && RfModeOfLine(lines.front()) ? TDeviceModel::Sarnik : TDeviceModel::Velmo;
+}
+
+TDeviceSettings ReadConfiguration(const path& folder, TFileOperations& files)
+{
+    const TPair pair = ReadPair(folder, files);
+    return Parse(pair.modeFile, pair.mode, pair.driverFile, pair.driverType,
+                 TDeviceSettings(ModelOfModeText(pair.mode)));
 }

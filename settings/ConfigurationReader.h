@@ -45,3 +45,11 @@ private:
 [[nodiscard]] TDeviceSettings ReadConfiguration(const std::filesystem::path& folder,
                                                 const TDeviceSettings& current,
                                                 TFileOperations& files = SystemFileOperations());
+
+// The model whose "Mode.txt" this is: a Sarnik's first line is its radio mode, a Velmo's never is.
+[[nodiscard]] TDeviceModel ModelOfModeText(std::string_view modeText);
+
+// Reads both files from `folder` as above, for the model that "Mode.txt" itself shows; what the files do
+// not state is that model's default.
+[[nodiscard]] TDeviceSettings ReadConfiguration(const std::filesystem::path& folder,
+                                                TFileOperations& files = SystemFileOperations());

@@ -405,6 +405,26 @@ TEST_F(ReadConfigurationTest, RefusesWhatIsNotACompletePairNamingTheFile)
     }
 }
 
+TEST_F(ReadConfigurationTest, RecognisesTheModelFromModeTxtItself)
+{
+    for (const TDeviceModel model : {TDeviceModel::Velmo, TDeviceModel::Sarnik}) {
+        TDeviceSettings written = Elsewhere(model);
+        (void)written.SetRfMode(TRfMode::None);
+        WriteConfiguration(written, folder);
+        const TDeviceSettings read = ReadConfiguration(folder);
+        EXPECT_EQ(read.Model(), model);
+        EXPECT_EQ(Stated(read), Stated(written));
+        // Not stated under RF-NONE: the channel is the default's, not Elsewhere's 7.
+        EXPECT_EQ(read.RfChannel(), TDeviceSettings(model).RfChannel());
+    }
+    // With a byte-order mark and LF line ends too; anything else is read as a Velmo's and refused so.
+    EXPECT_EQ(ModelOfModeText("\xEF\xBB\xBFSlave\nCH1\n"), TDeviceModel::Sarnik);
+    EXPECT_EQ(ModelOfModeText("RF-NONE"), TDeviceModel::Sarnik);
+    EXPECT_EQ(ModelOfModeText("BRIGHTNESS=50%\r\n"), TDeviceModel::Velmo);
+    EXPECT_EQ(ModelOfModeText("slave\r\n"), TDeviceModel::Velmo);
+    EXPECT_EQ(ModelOfModeText(""), TDeviceModel::Velmo);
+}
+
 TEST_F(ReadConfigurationTest, AnUnreadableCardIsRefusedAndNeverWritten)
 {
     TUnreadableCard card;

@@ -83,5 +83,5 @@ void SaveConfiguration(QWidget* editor, const TDeviceSettings& settings)
         TMessageBox::Error(editor, QString::fromUtf8(error.what()));
         return;
     }
-    TMessageBox::Information(editor, QStringLiteral("Configuration successfully recorded!"));
+    TMessageBox::Information(editor, QString::fromLatin1(RecordedMessage));
 }

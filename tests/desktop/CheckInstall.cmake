@@ -48,6 +48,11 @@ if(NOT IS_ABSOLUTE "${program}")
     set(program "bin/${program}")
 endif()
 expect_file("${program}")
+# The command line program beside it, each program's man page, and the command line's bash completion.
+foreach(path IN ITEMS bin/parvenix-cli share/man/man1/parvenix.1 share/man/man1/parvenix-cli.1
+                      share/bash-completion/completions/parvenix-cli)
+    expect_file("${path}")
+endforeach()
 if(NOT icon STREQUAL "Icon=${id}")
     fail("the desktop entry's icon is '${icon}', not the id ${id}")
 endif()
