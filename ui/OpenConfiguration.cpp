@@ -2,8 +2,8 @@
 
 #include "ConfigurationFiles.h"
 #include "ConfigurationReader.h"
+#include "Folders.h"
 #include "MessageBox.h"
-#include "Unit2.h"
 
 #include <QDir>
 #include <QFileInfo>

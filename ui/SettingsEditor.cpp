@@ -3,11 +3,14 @@
 #include "About.h"
 #include "Application.h"
 #include "ConfigurationFormat.h"
+#include "Folders.h"
 #include "MessageBox.h"
 #include "OpenConfiguration.h"
 #include "Picture.h"
 #include "RadioTabStops.h"
 #include "SliderValueFields.h"
+// The one include of an editor's unit: Unit2 holds the save command that both editors' SAVE runs, and the
+// folder it remembers, which opening a card sets so that SAVE opens where the card was.
 #include "Unit2.h"
 
 #include <QAction>
@@ -208,7 +211,7 @@ bool TSettingsEditor::OpenFolder(const QString& folder)
 
 void TSettingsEditor::OpenFromCard()
 {
-    const QString folder = AskForFolder(QStringLiteral("Open Directory..."));
+    const QString folder = AskForFolder(QStringLiteral("Open Directory..."), RememberedFolder);
     if (!folder.isEmpty())
         (void)OpenFolder(folder);
 }

@@ -1,14 +1,11 @@
 #include "Unit2.h"
 
 #include "ConfigurationFiles.h"
-#include "FolderDialog.h"
+#include "Folders.h"
 #include "MessageBox.h"
 #include "ui_Unit2.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 TForm2* Form2 = nullptr;
 QString RememberedFolder;
@@ -34,38 +31,9 @@ TForm2::~TForm2()
     Form2 = nullptr;
 }
 
-namespace {
-
-QString FirstFolder()
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-}
-
-} // namespace
-
-std::filesystem::path FolderPath(const QString& folder)
-{
-#ifdef Q_OS_WIN
-    // Qt's forward slashes would stay in the paths the core joins and names in its messages.
-    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(folder).toStdString());
-#endif
-}
-
-QString AskForFolder(const QString& prompt)
-{
-    // A card taken out since the last save: forget it and start afresh.
-    if (!RememberedFolder.isEmpty() && !QFileInfo(RememberedFolder).isDir())
-        RememberedFolder.clear();
-    const QString start = RememberedFolder.isEmpty() ? FirstFolder() : RememberedFolder;
-    return TFolderDialog::GetExistingDirectory(QApplication::activeWindow(), prompt, start);
-}
-
 QString SelectFolder()
 {
-    const QString chosen = AskForFolder(QStringLiteral("Select Directory..."));
+    const QString chosen = AskForFolder(QStringLiteral("Select Directory..."), RememberedFolder);
     if (chosen.isEmpty())
         return {};
     RememberedFolder = QDir::toNativeSeparators(chosen);

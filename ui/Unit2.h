@@ -2,7 +2,6 @@
 
 #include "SettingsEditor.h"
 
-#include <filesystem>
 #include <memory>
 
 namespace Ui {
@@ -29,13 +28,6 @@ extern QString RememberedFolder;
 
 // Asks the user for a folder, opening at the remembered one; an empty text when cancelled.
 [[nodiscard]] QString SelectFolder();
-
-// The folder dialog with this prompt, opening at the remembered folder, which it leaves as it is; an
-// empty text when cancelled.
-[[nodiscard]] QString AskForFolder(const QString& prompt);
-
-// A folder as the file functions of the settings core take it.
-[[nodiscard]] std::filesystem::path FolderPath(const QString& folder);
 
 // SAVE: asks for a folder, writes both configuration files there and confirms, or shows why it could not.
 void SaveConfiguration(QWidget* editor, const TDeviceSettings& settings);

@@ -1,0 +1,37 @@
+#include "Folders.h"
+
+#include "FolderDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString FirstFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+}
+
+} // namespace
+
+QString AskForFolder(const QString& prompt, QString& remembered)
+{
+    // A card taken out since the last save: forget it and start afresh.
+    if (!remembered.isEmpty() && !QFileInfo(remembered).isDir())
+        remembered.clear();
+    const QString start = remembered.isEmpty() ? FirstFolder() : remembered;
+    return TFolderDialog::GetExistingDirectory(QApplication::activeWindow(), prompt, start);
+}
+
+std::filesystem::path FolderPath(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    // Qt's forward slashes would stay in the paths the core joins and names in its messages.
+    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(folder).toStdString());
+#endif
+}
