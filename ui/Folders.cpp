@@ -17,7 +17,7 @@ QString FirstFolder()
 
 } // namespace
 
-QString AskForFolder(const QString& prompt, QString& remembered)
+QString AskForFolderWithoutRemembering(const QString& prompt, QString& remembered)
 {
     // A card taken out since the last save: forget it and start afresh.
     if (!remembered.isEmpty() && !QFileInfo(remembered).isDir())

@@ -10,8 +10,8 @@
 #include <QMimeData>
 #include <QUrl>
 
-std::optional<TDeviceSettings> ReadFromCard(QWidget* editor, const QString& folder,
-                                            const TDeviceSettings& current)
+std::optional<TDeviceSettings> OpenConfiguration(QWidget* editor, const QString& folder,
+                                                 const TDeviceSettings& current)
 {
     // Qt cannot carry an exception through its event handling: every refusal ends here.
     try {

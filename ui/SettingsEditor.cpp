@@ -52,7 +52,7 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
     // Opening is reached only by its own key, menu entry and drop: nothing of it shows until used.
     auto* const open = new QAction(QStringLiteral("Open from card..."), this);
     open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &TSettingsEditor::OpenFromCard);
+    connect(open, &QAction::triggered, this, &TSettingsEditor::AskForConfiguration);
     addAction(open);
     auto* const about = new QAction(QStringLiteral("About Parvenix"), this);
     connect(about, &QAction::triggered, this,
@@ -199,9 +199,9 @@ void TSettingsEditor::ShowConfiguration(const TDeviceSettings& read)
         ShowSetting(setting, read);
 }
 
-bool TSettingsEditor::OpenFolder(const QString& folder)
+bool TSettingsEditor::TakeConfigurationFrom(const QString& folder)
 {
-    const std::optional<TDeviceSettings> read = ReadFromCard(this, folder, settings_);
+    const std::optional<TDeviceSettings> read = OpenConfiguration(this, folder, settings_);
     if (!read)
         return false;
     ShowConfiguration(*read);
@@ -209,11 +209,12 @@ bool TSettingsEditor::OpenFolder(const QString& folder)
     return true;
 }
 
-void TSettingsEditor::OpenFromCard()
+void TSettingsEditor::AskForConfiguration()
 {
-    const QString folder = AskForFolder(QStringLiteral("Open Directory..."), RememberedFolder);
+    const QString folder =
+        AskForFolderWithoutRemembering(QStringLiteral("Open Directory..."), RememberedFolder);
     if (!folder.isEmpty())
-        (void)OpenFolder(folder);
+        (void)TakeConfigurationFrom(folder);
 }
 
 void TSettingsEditor::dragEnterEvent(QDragEnterEvent* event)
@@ -231,7 +232,7 @@ void TSettingsEditor::dropEvent(QDropEvent* event)
     // Opened once the drop is over, so that the program the folder came from is not kept waiting by an
     // error box.
     QMetaObject::invokeMethod(
-        this, [this, folder] { (void)OpenFolder(folder); }, Qt::QueuedConnection);
+        this, [this, folder] { (void)TakeConfigurationFrom(folder); }, Qt::QueuedConnection);
 }
 
 bool TSettingsEditor::focusNextPrevChild(bool next)

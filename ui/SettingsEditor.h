@@ -51,7 +51,7 @@ public:
     // Takes the configuration in `folder` through the controls, as if the user had set each value, and
     // remembers the folder for the next SAVE; a refused one is shown and changes nothing. Says whether
     // it was taken.
-    bool OpenFolder(const QString& folder);
+    bool TakeConfigurationFrom(const QString& folder);
 
 public slots:
     void TrackBar1Change(int position);
@@ -74,8 +74,8 @@ public slots:
     void RadioButton12Click(bool checked);
     void BitBtn1Click();
     void Button1Click();
-    // Ctrl+O and "Open from card..." in the context menu: asks for the folder, then opens it.
-    void OpenFromCard();
+    // Ctrl+O and "Open from card..." in the context menu: asks for the folder, then takes its configuration.
+    void AskForConfiguration();
 
 protected:
     TSettingsEditor(TDeviceModel model, QWidget* parent);

@@ -33,7 +33,8 @@ TForm2::~TForm2()
 
 QString SelectFolder()
 {
-    const QString chosen = AskForFolder(QStringLiteral("Select Directory..."), RememberedFolder);
+    const QString chosen =
+        AskForFolderWithoutRemembering(QStringLiteral("Select Directory..."), RememberedFolder);
     if (chosen.isEmpty())
         return {};
     RememberedFolder = QDir::toNativeSeparators(chosen);
