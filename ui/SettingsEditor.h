@@ -8,6 +8,7 @@
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QSlider;
 class TSliderValueFields;
@@ -25,6 +26,8 @@ struct TEditorControls
     QGroupBox* speedBox;
     QRadioButton* high;
     QRadioButton* low;
+    QPushButton* defaults;
+    QPushButton* save;
 
     template <typename Ui> static TEditorControls Of(const Ui& ui)
     {
@@ -35,7 +38,9 @@ struct TEditorControls
                  ui.RadioButton11, ui.RadioButton12},
                 ui.GroupBox2,
                 ui.RadioButton13,
-                ui.RadioButton14};
+                ui.RadioButton14,
+                ui.BitBtn1,
+                ui.Button1};
     }
 };
 
@@ -100,6 +105,7 @@ protected:
     TSliderValueFields* valueFields_ = nullptr;
 
 private:
+    void ConnectHandlers();
     void PrepareForShowing();
     void SliderChange(int index, const TChanges& changes);
     void DriverTypeClick(TDriverType type, bool checked);

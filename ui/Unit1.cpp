@@ -27,6 +27,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     QAccessible::installFactory(AccessibleChooser); // once: a factory already there is not added again
     ui->setupUi(this);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     QFont font(QStringLiteral("Arial"));
 #ifdef Q_OS_WIN
     // Where the system lacks Arial (Wine), its metric twin instead of a wider fallback; elsewhere the font

@@ -28,6 +28,7 @@ protected:
     void ShowConfiguration(const TDeviceSettings& read) override;
 
 private:
+    void ConnectHandlers();
     void FormCreate();
     void RfModeClick(TRfMode mode, bool checked);
     [[nodiscard]] QList<QRadioButton*> ChannelButtons() const;
