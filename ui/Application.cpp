@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "MessageBox.h"
+#include "Platform.h"
 #include "TickMarkStyle.h"
 
 #include <QIcon>
@@ -9,10 +10,6 @@
 #include <QResource>
 #include <QTimer>
 #include <cstdlib>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -41,12 +38,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral(PARVENIX_APP_ID));
     setWindowIcon(WindowIcon());
     setStyle(new TTickMarkStyle(style()));
-#ifdef Q_OS_WIN
-    // A card reader without its card, looked at while the folder is picked or checked, or a card pulled out
-    // while saving, fails with an error the program reports itself, instead of the system stopping
-    // everything with its own "no disk" box.
-    SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS);
-#endif
+    KeepSystemErrorBoxesAway();
 }
 
 namespace {

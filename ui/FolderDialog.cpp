@@ -1,5 +1,7 @@
 #include "FolderDialog.h"
 
+#include "Platform.h"
+
 #include <QFileDialog>
 #include <QHash>
 #include <QListView>
@@ -8,7 +10,10 @@
 
 namespace {
 
-// Roles of the model behind the side bar of Qt's own dialog: the place's URL, and whether it still exists.
+// The volumes' names in the side bar rely on the private side of Qt's own dialog, which Qt does not promise
+// to keep: the side bar is the list view named "sidebar", and its model's roles past Qt::UserRole hold the
+// place's URL and whether it still exists (QUrlModel in qsidebar_p.h). Where either changes, the side bar
+// lists the volumes by the names of the folders they are mounted at.
 constexpr int SideBarUrlRole = Qt::UserRole + 1;
 constexpr int SideBarEnabledRole = Qt::UserRole + 2;
 
@@ -52,6 +57,7 @@ QList<QUrl> AddToSideBar(QFileDialog& dialog, const QList<TRemovableVolume>& vol
     if (added.isEmpty())
         return {};
     dialog.setSidebarUrls(places + added);
+    // Qt's private side bar, found by its object name; see its roles above.
     if (auto* const sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
         sideBar->setItemDelegate(new TSideBarDelegate(std::move(names), sideBar));
     return added;

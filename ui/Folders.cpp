@@ -25,13 +25,3 @@ QString AskForFolderWithoutRemembering(const QString& prompt, QString& remembere
     const QString start = remembered.isEmpty() ? FirstFolder() : remembered;
     return TFolderDialog::GetExistingDirectory(QApplication::activeWindow(), prompt, start);
 }
-
-std::filesystem::path FolderPath(const QString& folder)
-{
-#ifdef Q_OS_WIN
-    // Qt's forward slashes would stay in the paths the core joins and names in its messages.
-    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(folder).toStdString());
-#endif
-}

@@ -2,8 +2,8 @@
 
 #include "ConfigurationFiles.h"
 #include "ConfigurationReader.h"
-#include "Folders.h"
 #include "MessageBox.h"
+#include "Platform.h"
 
 #include <QDir>
 #include <QFileInfo>

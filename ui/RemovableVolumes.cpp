@@ -4,11 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_LINUX
-#include <pwd.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 // Undoes the escapes of the system's tables, where `escape` followed by `digits` digits in `base` stands
@@ -112,14 +107,4 @@ QList<TRemovableVolume> RemovableVolumes(const QString& root, const QString& use
         volumes.append({mountPoint, VolumeName(root, UnescapeMountPath(fields[separator + 2]), mountPoint)});
     }
     return volumes;
-}
-
-QList<TRemovableVolume> RemovableVolumes()
-{
-#ifdef Q_OS_LINUX
-    const passwd* const account = ::getpwuid(::geteuid());
-    return RemovableVolumes(QString(), account ? QFile::decodeName(account->pw_name) : QString());
-#else
-    return {};
-#endif
 }

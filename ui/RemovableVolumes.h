@@ -16,9 +16,5 @@ struct TRemovableVolume
 // itself, or a folder laid out like it): the mount table in proc/self/mountinfo, the block devices in
 // sys/dev/block and the volume names in dev/disk/by-label. A volume counts when its device, or the disk the
 // device is part of, says it is removable, or when it is mounted in `user`'s media folder, where desktops
-// mount what is plugged in. Where the folder dialog is the platform's own (Windows, macOS) it lists them
-// itself: none are given.
+// mount what is plugged in. Platform.h gives those of the system the program runs on.
 [[nodiscard]] QList<TRemovableVolume> RemovableVolumes(const QString& root, const QString& user);
-
-// The same for this system and the user running the program.
-[[nodiscard]] QList<TRemovableVolume> RemovableVolumes();

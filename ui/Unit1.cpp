@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "Platform.h"
 #include "RadioTabStops.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -28,12 +29,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     QAccessible::installFactory(AccessibleChooser); // once: a factory already there is not added again
     ui->setupUi(this);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    QFont font(QStringLiteral("Arial"));
-#ifdef Q_OS_WIN
-    // Where the system lacks Arial (Wine), its metric twin instead of a wider fallback; elsewhere the font
-    // configuration already stands the twin in for it, and naming it again costs a second lookup at start.
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-#endif
+    QFont font;
+    font.setFamilies(ChooserFontFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(15);
     font.setBold(true);

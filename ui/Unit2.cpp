@@ -3,6 +3,7 @@
 #include "ConfigurationFiles.h"
 #include "Folders.h"
 #include "MessageBox.h"
+#include "Platform.h"
 #include "ui_Unit2.h"
 
 #include <QDir>

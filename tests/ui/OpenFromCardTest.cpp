@@ -2,7 +2,7 @@
 #include "ConfigurationFiles.h"
 #include "ConfigurationReader.h"
 #include "EditorFixture.h"
-#include "Folders.h"
+#include "Platform.h"
 
 #include <QDirIterator>
 #include <QMenu>

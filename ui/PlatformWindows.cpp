@@ -1,0 +1,27 @@
+#include "Platform.h"
+
+#include <QDir>
+#include <windows.h>
+
+void KeepSystemErrorBoxesAway()
+{
+    // Instead of the system stopping everything with its own "no disk" box.
+    SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS);
+}
+
+QStringList ChooserFontFamilies()
+{
+    // Where the system lacks Arial (Wine), its metric twin instead of a wider fallback.
+    return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+}
+
+std::filesystem::path FolderPath(const QString& folder)
+{
+    // Qt's forward slashes would stay in the paths the core joins and names in its messages.
+    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdWString());
+}
+
+QList<TRemovableVolume> RemovableVolumes()
+{
+    return {};
+}
