@@ -1,6 +1,7 @@
 #include "ConfigurationFiles.h"
 
 #include "FaultyFileOperations.h"
+#include "TemporaryFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,8 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// ---- The bytes of the two files ----
 
 struct TTextCase
 {
@@ -157,85 +156,6 @@ TEST(FileText, DriverTypeNamesTheChipAndTheSpeedOnlyWhereItMatters)
     }
 }
 
-// ---- Writing the files ----
-
-// The path in a form the system takes at any length: on Windows the \\?\ form of the full path, as the C
-// runtime under std::filesystem and the streams there stops at the old limit of 260 characters.
-fs::path AnyLength(const fs::path& path)
-{
-#ifdef _WIN32
-    return L"\\\\?\\" + fs::absolute(path).make_preferred().native();
-#else
-    return path;
-#endif
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(AnyLength(path), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// The path as the program's messages show it.
-std::string Utf8(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
-#ifdef _WIN32
-// Calls `visit` with the name of each entry of `folder` and whether it is a folder; the system's own
-// listing, as the runtime's cannot list folders past the old limit.
-void VisitEntries(const fs::path& folder, const std::function<void(const fs::path&, bool)>& visit)
-{
-    WIN32_FIND_DATAW entry;
-    const HANDLE find = FindFirstFileW((AnyLength(folder).native() + L"\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const std::wstring name = entry.cFileName;
-        if (name != L"." && name != L"..")
-            visit(name, (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
-    } while (FindNextFileW(find, &entry));
-    FindClose(find);
-}
-#endif
-
-std::vector<std::string> Entries(const fs::path& folder)
-{
-    std::vector<std::string> names;
-#ifdef _WIN32
-    VisitEntries(folder, [&](const fs::path& name, bool) { names.push_back(Utf8(name)); });
-#else
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(Utf8(entry.path().filename()));
-#endif
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-void RemoveAll(const fs::path& folder)
-{
-#ifdef _WIN32
-    VisitEntries(folder, [&](const fs::path& name, bool isFolder) {
-        if (isFolder)
-            RemoveAll(folder / name);
-        else
-            DeleteFileW(AnyLength(folder / name).c_str());
-    });
-    RemoveDirectoryW(AnyLength(folder).c_str());
-#else
-    fs::remove_all(folder);
-#endif
-}
-
 std::string Quoted(const fs::path& path)
 {
     return "\"" + Utf8(path) + "\"";
@@ -254,22 +174,10 @@ fs::path Deep(fs::path folder, std::size_t length)
     return folder;
 }
 
-// A fresh folder for each test, holding an earlier pair of files.
-class WriteConfigurationTest : public testing::Test
+// A fresh folder for each test, which can hold an earlier pair of files.
+class WriteConfigurationTest : public TemporaryFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("parvenix-") + test->test_suite_name() + "-" + test->name() + "-" +
-                           std::to_string(std::random_device{}());
-        std::replace(name.begin(), name.end(), '/', '-'); // from the names of parameterised tests
-        folder_ = fs::temp_directory_path() / name;
-        RemoveAll(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { RemoveAll(folder_); }
-
     void WriteEarlierPair()
     {
         WriteFile(folder_ / "Mode.txt", "earlier mode");
@@ -281,8 +189,6 @@ protected:
         EXPECT_EQ(ReadFile(folder_ / "Mode.txt"), "earlier mode");
         EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "earlier driver");
     }
-
-    fs::path folder_;
 };
 
 TEST_F(WriteConfigurationTest, WritesBothFilesAndNothingElse)
@@ -528,8 +434,6 @@ TEST_F(WriteConfigurationTest, AFolderInPlaceOfDriverTypeTxtPutsTheEarlierModeBa
     EXPECT_EQ(ReadFile(folder_ / "Mode.txt"), "earlier mode");
 }
 
-// ---- Faults only a failing device produces, through the seam ----
-
 using TCall = TFaultyFileOperations::TCall;
 
 struct TFaultCase
@@ -633,8 +537,6 @@ TEST_F(WriteConfigurationTest, SaysWhichFileIsNewWhenTheEarlierModeCannotBePutBa
     EXPECT_EQ(Entries(folder_).size(), 2u);
 }
 
-// ---- What the card gives back ----
-
 struct TReadBackCase
 {
     const char* name;
@@ -721,8 +623,6 @@ TEST_F(WriteConfigurationTest, ReadingBackGivesWhatIsOnTheMedium)
               std::errc::no_such_file_or_directory);
 }
 
-// ---- What a save cut off half way leaves behind ----
-
 // Makes a file, or a folder holding one where `folder` is set.
 void Make(const fs::path& path, bool folder = false)
 {
@@ -807,8 +707,8 @@ TEST(WriteError, ReadsAsTheUserSeesIt)
 }
 
 #ifdef __linux__
-// ---- A real small card: a tmpfs of three pages, mounted in a mount namespace of the test's own ----
-
+// What a child says where the system allows it no mount namespace of its own, in which a real small card
+// is mounted: a tmpfs of three pages.
 constexpr int NoNamespace = 77;
 
 // Runs `check` in a child process with a mount namespace of its own and returns its exit status: 0 when

@@ -1,11 +1,11 @@
 #include "ConfigurationReader.h"
 
 #include "ConfigurationFiles.h"
+#include "FaultyFileOperations.h"
+#include "TemporaryFolder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace fs = std::filesystem;
 
@@ -34,8 +34,6 @@ TDeviceSettings Elsewhere(TDeviceModel model)
     s.SetBrChange(false);
     return s;
 }
-
-// ---- Every text the writer can produce reads back ----
 
 TEST(ParseConfiguration, ReadsBackEveryTextTheWriterProduces)
 {
@@ -141,8 +139,6 @@ TEST(ParseConfiguration, ForgivesWhatATextEditorMayHaveChanged)
                   Stated(slave));
     }
 }
-
-// ---- Refusals: which file, which line, what is wrong ----
 
 struct TRefusal
 {
@@ -287,70 +283,22 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"two line ends", V, Velmo, "WS2813\n\n",
                  "\"Driver type.txt\", line 2: Only the driver type was expected, on one line."}));
 
-// ---- On disk ----
-
-// Never the real card's error: a file system that cannot read anything.
-class TUnreadableCard final : public TFileOperations
-{
-public:
-    std::error_code CreateTemporary(const fs::path&, Handle&, fs::path&) override { return Refuse(); }
-    std::error_code WriteSome(Handle, const char*, std::size_t, std::size_t&) override { return Refuse(); }
-    std::error_code Flush(Handle) override { return Refuse(); }
-    std::error_code Close(Handle) override { return Refuse(); }
-    std::error_code Rename(const fs::path&, const fs::path&) override { return Refuse(); }
-    std::error_code Remove(const fs::path&) override { return Refuse(); }
-    std::error_code FlushFolder(const fs::path&) override { return Refuse(); }
-    std::error_code ReadSmallFile(const fs::path&, std::size_t, std::string&) override
-    {
-        return std::make_error_code(std::errc::io_error);
-    }
-    std::error_code ReadBack(const fs::path&, std::size_t, std::string&) override
-    {
-        return std::make_error_code(std::errc::io_error);
-    }
-    std::error_code ListFolder(const fs::path&, std::vector<fs::path>&) override
-    {
-        return std::make_error_code(std::errc::io_error);
-    }
-    bool wrote = false;
-
-private:
-    std::error_code Refuse()
-    {
-        wrote = true;
-        return std::make_error_code(std::errc::operation_not_permitted);
-    }
-};
-
-class ReadConfigurationTest : public testing::Test
+class ReadConfigurationTest : public TemporaryFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        std::random_device random;
-        folder = fs::temp_directory_path() / ("parvenix-read-" + std::to_string(random()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    void Put(const char* name, const std::string& bytes)
-    {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-    }
-    std::string PathOf(const char* name) const { return (folder / name).string(); }
+    void Put(const char* name, const std::string& bytes) { WriteFile(folder_ / name, bytes); }
+    std::string PathOf(const char* name) const { return (folder_ / name).string(); }
 
     // The refusal's text, or "taken".
     std::string Refusal(const TDeviceSettings& current = TDeviceSettings(TDeviceModel::Velmo))
     {
         try {
-            (void)ReadConfiguration(folder, current);
+            (void)ReadConfiguration(folder_, current);
             return "taken";
         } catch (const TReadError& error) {
             return error.what();
         }
     }
-
-    fs::path folder;
 };
 
 TEST_F(ReadConfigurationTest, ReadsWhatWriteConfigurationWrote)
@@ -360,17 +308,17 @@ TEST_F(ReadConfigurationTest, ReadsWhatWriteConfigurationWrote)
     (void)written.SetRangeEnd(TPort::S, 0);
     (void)written.SetDriverType(TDriverType::WS2811);
     (void)written.SetSpeed(TSpeed::Low);
-    WriteConfiguration(written, folder);
-    const auto before = fs::last_write_time(folder / ModeFileName);
-    EXPECT_EQ(Stated(ReadConfiguration(folder, Elsewhere(TDeviceModel::Sarnik))), Stated(written));
-    EXPECT_EQ(fs::last_write_time(folder / ModeFileName), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+    WriteConfiguration(written, folder_);
+    const auto before = fs::last_write_time(folder_ / ModeFileName);
+    EXPECT_EQ(Stated(ReadConfiguration(folder_, Elsewhere(TDeviceModel::Sarnik))), Stated(written));
+    EXPECT_EQ(fs::last_write_time(folder_ / ModeFileName), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
 }
 
 TEST_F(ReadConfigurationTest, RefusesWhatIsNotACompletePairNamingTheFile)
 {
-    EXPECT_EQ(Refusal(),
-              "\"" + folder.string() + "\": This folder holds neither \"Mode.txt\" nor \"Driver type.txt\".");
+    EXPECT_EQ(Refusal(), "\"" + folder_.string() +
+                             "\": This folder holds neither \"Mode.txt\" nor \"Driver type.txt\".");
 
     Put(ModeFileName, Velmo);
     EXPECT_EQ(
@@ -391,10 +339,10 @@ TEST_F(ReadConfigurationTest, RefusesWhatIsNotACompletePairNamingTheFile)
                   "\": The file is larger than any configuration this program writes; it was not read.");
 
     // A folder where a file should be, and a file where the folder should be, read alike on every system.
-    fs::remove(folder / DriverTypeFileName);
-    fs::create_directory(folder / DriverTypeFileName);
+    fs::remove(folder_ / DriverTypeFileName);
+    fs::create_directory(folder_ / DriverTypeFileName);
     EXPECT_EQ(Refusal(), "\"" + PathOf(DriverTypeFileName) + "\": This is not a file.");
-    const fs::path plainFile = folder / ModeFileName;
+    const fs::path plainFile = folder_ / ModeFileName;
     try {
         (void)ReadConfiguration(plainFile, TDeviceSettings(TDeviceModel::Velmo));
         FAIL() << "taken";
@@ -410,8 +358,8 @@ TEST_F(ReadConfigurationTest, RecognisesTheModelFromModeTxtItself)
     for (const TDeviceModel model : {TDeviceModel::Velmo, TDeviceModel::Sarnik}) {
         TDeviceSettings written = Elsewhere(model);
         (void)written.SetRfMode(TRfMode::None);
-        WriteConfiguration(written, folder);
-        const TDeviceSettings read = ReadConfiguration(folder);
+        WriteConfiguration(written, folder_);
+        const TDeviceSettings read = ReadConfiguration(folder_);
         EXPECT_EQ(read.Model(), model);
         EXPECT_EQ(Stated(read), Stated(written));
         // Not stated under RF-NONE: the channel is the default's, not Elsewhere's 7.
@@ -427,9 +375,11 @@ TEST_F(ReadConfigurationTest, RecognisesTheModelFromModeTxtItself)
 
 TEST_F(ReadConfigurationTest, AnUnreadableCardIsRefusedAndNeverWritten)
 {
-    TUnreadableCard card;
+    // Never the real card's error: the first read fails.
+    TFaultyFileOperations card;
+    card.FailOn(TFaultyFileOperations::TCall::ReadSmallFile, 1, std::errc::io_error);
     try {
-        (void)ReadConfiguration(folder, TDeviceSettings(TDeviceModel::Velmo), card);
+        (void)ReadConfiguration(folder_, TDeviceSettings(TDeviceModel::Velmo), card);
         FAIL() << "taken";
     } catch (const TReadError& error) {
         EXPECT_EQ(error.File(), PathOf(ModeFileName));
@@ -437,7 +387,8 @@ TEST_F(ReadConfigurationTest, AnUnreadableCardIsRefusedAndNeverWritten)
         EXPECT_EQ(error.Reason(),
                   "The file cannot be read: " + std::make_error_code(std::errc::io_error).message() + ".");
     }
-    EXPECT_FALSE(card.wrote);
+    EXPECT_EQ(card.Writes(), 0);
+    EXPECT_TRUE(Entries(folder_).empty());
 }
 
 } // namespace

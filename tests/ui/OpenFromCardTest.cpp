@@ -13,15 +13,9 @@
 
 namespace {
 
-template <typename Form> class OpenFromCardTest : public EditorFixture
+class OpenFromCardFixture : public ActiveEditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        SetUpEditor(std::is_same_v<Form, TForm3>);
-        Activate();
-    }
-
     TDeviceModel Model() const { return sarnik ? TDeviceModel::Sarnik : TDeviceModel::Velmo; }
 
     // Writes a card into a new folder of its own and gives the folder.
@@ -121,7 +115,7 @@ protected:
     }
 };
 
-using Editors = testing::Types<TForm2, TForm3>;
+template <typename Form> using OpenFromCardTest = EachEditor<Form, OpenFromCardFixture>;
 TYPED_TEST_SUITE(OpenFromCardTest, Editors);
 
 struct TCard

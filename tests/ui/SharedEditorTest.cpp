@@ -6,35 +6,7 @@
 
 namespace {
 
-template <typename Form> class SharedEditorTest : public EditorFixture
-{
-protected:
-    void SetUp() override { SetUpEditor(std::is_same_v<Form, TForm3>); }
-
-    // The four port sliders and their labels, as "start,end start,end".
-    std::string Ports()
-    {
-        std::string text;
-        for (int n = 3; n <= 6; ++n) {
-            const int value = Slider(editor, n)->value();
-            const QString expected = QStringLiteral("PORT %1 %2 = %3")
-                                         .arg(n <= 4 ? QStringLiteral("D") : QStringLiteral("S"))
-                                         .arg(n % 2 ? QStringLiteral("Start") : QStringLiteral("End"))
-                                         .arg(value);
-            EXPECT_EQ(LabelText(editor, n), expected) << "label " << n;
-            text += std::to_string(value) + (n % 2 ? "," : n == 4 ? " " : "");
-        }
-        const TDeviceSettings& settings = editor->Settings();
-        const std::string held = std::to_string(settings.Range(TPort::D).start) + "," +
-                                 std::to_string(settings.Range(TPort::D).end) + " " +
-                                 std::to_string(settings.Range(TPort::S).start) + "," +
-                                 std::to_string(settings.Range(TPort::S).end);
-        EXPECT_EQ(text, held) << "the sliders show what the settings hold";
-        return text;
-    }
-};
-
-using Editors = testing::Types<TForm2, TForm3>;
+template <typename Form> using SharedEditorTest = EachEditor<Form>;
 TYPED_TEST_SUITE(SharedEditorTest, Editors);
 
 // A user's move of one slider: a key on it, or a drag to a position.

@@ -6,15 +6,9 @@
 
 namespace {
 
-template <typename Form> class TypedValueTest : public EditorFixture
+class TypedValueFixture : public ActiveEditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        SetUpEditor(std::is_same_v<Form, TForm3>);
-        Activate();
-    }
-
     QLabel* Label(int n) { return Find<QLabel>(editor, ("Label" + std::to_string(n)).c_str()); }
     // The number field, where it is open.
     QLineEdit* Field()
@@ -31,18 +25,9 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
     }
     static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-
-    // The four ports as "start,end start,end".
-    std::string Ports()
-    {
-        std::string text;
-        for (int n = 3; n <= 6; ++n)
-            text += std::to_string(Slider(editor, n)->value()) + (n == 4 ? " " : n % 2 ? "," : "");
-        return text;
-    }
 };
 
-using Editors = testing::Types<TForm2, TForm3>;
+template <typename Form> using TypedValueTest = EachEditor<Form, TypedValueFixture>;
 TYPED_TEST_SUITE(TypedValueTest, Editors);
 
 TYPED_TEST(TypedValueTest, DigitsOnASliderOpenAFieldInItsLabelsPlace)
@@ -144,15 +129,7 @@ TYPED_TEST(TypedValueTest, DoubleClickOnALabelOpensTheCurrentValueSelected)
     EXPECT_EQ(this->editor->Settings().Fps(), 75);
 }
 
-class SarnikTypedValueTest : public EditorFixture
-{
-protected:
-    void SetUp() override
-    {
-        SetUpEditor(true);
-        Activate();
-    }
-};
+using SarnikTypedValueTest = TypedValueTest<TForm3>;
 
 TEST_F(SarnikTypedValueTest, TheDmxEndTakesTypedValuesAndItsStartFollows)
 {

@@ -12,9 +12,10 @@ struct TSaveStopped
 {
 };
 
-// The real file system, except that one chosen call fails with a chosen error, the way a full,
-// read-only or failing card would. Writes can also be cut short after a number of bytes, a file read
-// back can come back changed, and a save can be stopped dead.
+// The real file system, except that one chosen call, of any kind, fails with a chosen error, the way a
+// full, read-only or failing card would. Writes can also be cut short after a number of bytes, a file
+// read back can come back changed, and a save can be stopped dead; the calls that change the medium are
+// counted.
 class TFaultyFileOperations final : public TFileOperations
 {
 public:
@@ -25,7 +26,9 @@ public:
         Flush,
         Close,
         Rename,
+        Remove,
         FlushFolder,
+        ReadSmallFile,
         ReadBack,
         ListFolder
     };
@@ -56,12 +59,16 @@ public:
     // Accepts this many bytes in all; any write past them fails with "No space left on device".
     void AcceptBytes(std::size_t bytes) { space_ = bytes; }
 
+    // How many calls were made that create, write, rename or remove something.
+    [[nodiscard]] int Writes() const { return writes_; }
+
     // Every path a temporary file was created at.
     [[nodiscard]] const std::vector<std::filesystem::path>& Temporaries() const { return temporaries_; }
 
     std::error_code CreateTemporary(const std::filesystem::path& target, Handle& handle,
                                     std::filesystem::path& created) override
     {
+        ++writes_;
         if (auto error = Fault(TCall::CreateTemporary))
             return error;
         const auto error = real_.CreateTemporary(target, handle, created);
@@ -73,6 +80,7 @@ public:
     std::error_code WriteSome(Handle handle, const char* data, std::size_t size,
                               std::size_t& written) override
     {
+        ++writes_;
         if (auto error = Fault(TCall::WriteSome))
             return error;
         if (space_ == 0)
@@ -100,12 +108,19 @@ public:
 
     std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override
     {
+        ++writes_;
         if (auto error = Fault(TCall::Rename))
             return error;
         return real_.Rename(from, to);
     }
 
-    std::error_code Remove(const std::filesystem::path& path) override { return real_.Remove(path); }
+    std::error_code Remove(const std::filesystem::path& path) override
+    {
+        ++writes_;
+        if (auto error = Fault(TCall::Remove))
+            return error;
+        return real_.Remove(path);
+    }
 
     std::error_code FlushFolder(const std::filesystem::path& folder) override
     {
@@ -117,6 +132,8 @@ public:
     std::error_code ReadSmallFile(const std::filesystem::path& path, std::size_t limit,
                                   std::string& bytes) override
     {
+        if (auto error = Fault(TCall::ReadSmallFile))
+            return error;
         return real_.ReadSmallFile(path, limit, bytes);
     }
 
@@ -159,4 +176,5 @@ private:
     std::function<void(std::string&)> change_;
     std::size_t space_ = SIZE_MAX;
     std::vector<std::filesystem::path> temporaries_;
+    int writes_ = 0;
 };

@@ -101,9 +101,51 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
     }
 
+    // The four port sliders as "start,end start,end", checked against their labels and the settings.
+    std::string Ports()
+    {
+        std::string text;
+        for (int n = 3; n <= 6; ++n) {
+            const int value = Slider(editor, n)->value();
+            const QString expected = QStringLiteral("PORT %1 %2 = %3")
+                                         .arg(n <= 4 ? QStringLiteral("D") : QStringLiteral("S"))
+                                         .arg(n % 2 ? QStringLiteral("Start") : QStringLiteral("End"))
+                                         .arg(value);
+            EXPECT_EQ(LabelText(editor, n), expected) << "label " << n;
+            text += std::to_string(value) + (n % 2 ? "," : n == 4 ? " " : "");
+        }
+        const TDeviceSettings& settings = editor->Settings();
+        const std::string held = std::to_string(settings.Range(TPort::D).start) + "," +
+                                 std::to_string(settings.Range(TPort::D).end) + " " +
+                                 std::to_string(settings.Range(TPort::S).start) + "," +
+                                 std::to_string(settings.Range(TPort::S).end);
+        EXPECT_EQ(text, held) << "the sliders show what the settings hold";
+        return text;
+    }
+
     TSettingsEditor* editor = nullptr;
     bool sarnik = false;
 };
+
+// The same with the keyboard in the editor, as after the user's click on it.
+class ActiveEditorFixture : public EditorFixture
+{
+protected:
+    void SetUpEditor(bool sarnikEditor)
+    {
+        EditorFixture::SetUpEditor(sarnikEditor);
+        Activate();
+    }
+};
+
+// The editor of each model in turn, for a typed test over `Editors`, set up by `Fixture`'s SetUpEditor.
+template <typename Form, typename Fixture = EditorFixture> class EachEditor : public Fixture
+{
+protected:
+    void SetUp() override { this->SetUpEditor(std::is_same_v<Form, TForm3>); }
+};
+
+using Editors = testing::Types<TForm2, TForm3>;
 
 inline std::ostream& operator<<(std::ostream& out, const QString& text)
 {
