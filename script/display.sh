@@ -2,20 +2,26 @@
 # on a free display, finds windows by their exact title, clicks into them and photographs them.
 # Needs xvfb, xdotool and imagemagick.
 
-# Starts Xvfb on a display number it picks itself, with a screen of $1 (1280x900 by default), exports
-# DISPLAY, and stops it when the script exits.
+# Starts Xvfb on a display number it picks itself (it writes the number to the descriptor once it listens),
+# with a screen of $1 (1280x900 by default), exports DISPLAY, and stops it when the script exits. Fails where
+# Xvfb does not start.
 start_display() {
     local number_file
     number_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "${1:-1280x900}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     display_server=$!
+    trap 'stop_display' EXIT
     for _ in $(seq 100); do
         [[ -s $number_file ]] && break
         sleep 0.1
     done
-    export DISPLAY=:$(<"$number_file")
+    if [[ ! -s $number_file ]]; then
+        rm -f "$number_file"
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    export DISPLAY=:$(head -n1 "$number_file")
     rm -f "$number_file"
-    trap 'stop_display' EXIT
 }
 stop_display() {
     [[ -n ${on_exit:-} ]] && eval "$on_exit"
