@@ -74,8 +74,6 @@ QRectF centredRect(QPointF centre, qreal w, qreal h)
     return QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h);
 }
 
-// ---- Silkscreen and copper -------------------------------------------------------------------------
-
 void drawSilkLabel(QPainter& p, QPointF centre, const QString& text, int pixelSize = 11)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -108,8 +106,6 @@ void drawVia(QPainter& p, QPointF c)
     p.setBrush(Colour::pcbEdge);
     p.drawEllipse(c, 1.1, 1.1);
 }
-
-// ---- Board and parts -------------------------------------------------------------------------------
 
 void drawMountingHole(QPainter& p, QPointF c)
 {
@@ -322,8 +318,6 @@ void drawRadioModule(QPainter& p, const QRectF& r)
         p.drawRect(QRectF(x, r.bottom() - 2, 3, 3));
 }
 
-// ---- The Sarnik case -------------------------------------------------------------------------------
-
 void drawIndicator(QPainter& p, QPointF centre, const QColor& light)
 {
     p.setPen(QPen(Colour::plasticEdge, 1.0));
@@ -400,8 +394,6 @@ void drawCase(QPainter& p, const QRectF& r)
         p.drawRect(
             QRectF(label.left() + 10, label.top() + 28 + i * 11, label.width() * (0.75 - 0.12 * i), 4));
 }
-
-// ---- The two pictures ------------------------------------------------------------------------------
 
 // A picture of width x height points, with `scale` pixels to a point.
 QImage blankPicture(int width, int height, int scale)
@@ -517,8 +509,6 @@ QImage drawSarnik(int scale)
     drawSarnikBoard(p);
     return image;
 }
-
-// ---- Writing the files -----------------------------------------------------------------------------
 
 bool writeBmp(const QImage& image, const QString& path)
 {

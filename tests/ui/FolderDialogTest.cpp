@@ -16,8 +16,6 @@
 
 namespace {
 
-// ---- Which mounted volumes are removable ----
-
 // A system laid out in a temporary folder: a mount table, block devices as sysfs shows them (a link per
 // device number to the device's folder, partitions inside their disk's) and volume names.
 class TFakeSystem
@@ -98,8 +96,6 @@ TEST(RemovableVolumes, AreWhatTheDevicesOrTheUsersMediaFolderSay)
     EXPECT_EQ(RemovableVolumes(system.Root(), QString()).size(), 2) << "no media folder without a user";
     EXPECT_TRUE(RemovableVolumes(system.Root() + QStringLiteral("/none"), QStringLiteral("ann")).isEmpty());
 }
-
-// ---- The side bar of Qt's own dialog ----
 
 // Calls `act` with the folder dialog once it shows.
 void OnDialog(std::function<void(QFileDialog&)> act)
