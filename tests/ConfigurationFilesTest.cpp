@@ -161,6 +161,18 @@ std::string Quoted(const fs::path& path)
     return "\"" + Utf8(path) + "\"";
 }
 
+// What writing the configuration says: the error's message, or "no error".
+std::string WriteMessage(const TDeviceSettings& settings, const fs::path& folder,
+                         TFileOperations& files = SystemFileOperations())
+{
+    try {
+        WriteConfiguration(settings, folder, files);
+    } catch (const TWriteError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
 std::string Reason(std::errc error)
 {
     return std::make_error_code(error).message();
@@ -367,15 +379,6 @@ TEST(WindowsErrors, MeanWhatThePosixSystemsReport)
 TEST_F(WriteConfigurationTest, ReportsFaultsOfTheRealFileSystem)
 {
     const TDeviceSettings settings(TDeviceModel::Velmo);
-    const auto message = [&](const fs::path& folder) {
-        try {
-            WriteConfiguration(settings, folder);
-        } catch (const TWriteError& error) {
-            return std::string(error.what());
-        }
-        return std::string("no error");
-    };
-
     WriteFile(folder_ / "plain file", "x");
 #ifndef _WIN32
     fs::path tooLong = "/";
@@ -398,7 +401,8 @@ TEST_F(WriteConfigurationTest, ReportsFaultsOfTheRealFileSystem)
 #endif
     };
     for (const auto& c : cases)
-        EXPECT_EQ(message(c.folder), "Cannot write " + Quoted(c.folder / "Mode.txt") + ": " + c.reason);
+        EXPECT_EQ(WriteMessage(settings, c.folder),
+                  "Cannot write " + Quoted(c.folder / "Mode.txt") + ": " + c.reason);
 
     EXPECT_EQ(Entries(folder_), std::vector<std::string>{"plain file"}) << "no temporaries are left";
 }
@@ -407,13 +411,8 @@ TEST_F(WriteConfigurationTest, AFolderInPlaceOfModeTxtKeepsTheEarlierDriverType)
 {
     fs::create_directory(folder_ / "Mode.txt");
     WriteFile(folder_ / "Driver type.txt", "earlier driver");
-    try {
-        WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_);
-        FAIL() << "no error";
-    } catch (const TWriteError& error) {
-        EXPECT_EQ(error.what(),
-                  "Cannot write " + Quoted(folder_ / "Mode.txt") + ": " + Reason(std::errc::is_a_directory));
-    }
+    EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Velmo), folder_),
+              "Cannot write " + Quoted(folder_ / "Mode.txt") + ": " + Reason(std::errc::is_a_directory));
     EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"Driver type.txt", "Mode.txt"}));
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "earlier driver");
 }
@@ -422,14 +421,9 @@ TEST_F(WriteConfigurationTest, AFolderInPlaceOfDriverTypeTxtPutsTheEarlierModeBa
 {
     WriteFile(folder_ / "Mode.txt", "earlier mode");
     fs::create_directory(folder_ / "Driver type.txt");
-    try {
-        WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_);
-        FAIL() << "no error";
-    } catch (const TWriteError& error) {
-        EXPECT_EQ(error.what(), "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " +
-                                    Reason(std::errc::is_a_directory) +
-                                    "; \"Mode.txt\" was put back as it was");
-    }
+    EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Velmo), folder_),
+              "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " + Reason(std::errc::is_a_directory) +
+                  "; \"Mode.txt\" was put back as it was");
     EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"Driver type.txt", "Mode.txt"}));
     EXPECT_EQ(ReadFile(folder_ / "Mode.txt"), "earlier mode");
 }
@@ -464,13 +458,9 @@ TEST_P(WriteFaults, NameTheFileAndReasonAndKeepTheEarlierPair)
     files.FailOn(c.call, c.occurrence, c.error);
     files.AcceptBytes(c.acceptBytes);
 
-    try {
-        WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_, files);
-        FAIL() << "no error";
-    } catch (const TWriteError& error) {
-        const fs::path named = *c.file ? folder_ / c.file : folder_;
-        EXPECT_EQ(error.what(), "Cannot write " + Quoted(named) + ": " + Reason(c.error) + c.consequence);
-    }
+    const fs::path named = *c.file ? folder_ / c.file : folder_;
+    EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Velmo), folder_, files),
+              "Cannot write " + Quoted(named) + ": " + Reason(c.error) + c.consequence);
     if (c.call == TCall::FlushFolder) {
         EXPECT_EQ(ReadFile(folder_ / "Mode.txt").size(), 53u) << "both files were renamed already";
         EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "WS2813");
@@ -524,14 +514,9 @@ TEST_F(WriteConfigurationTest, SaysWhichFileIsNewWhenTheEarlierModeCannotBePutBa
     files.FailOn(TCall::Rename, 2, std::errc::io_error);
     // The restore would need a third temporary file; the card is full by then.
     files.AcceptBytes(59);
-    try {
-        WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_, files);
-        FAIL() << "no error";
-    } catch (const TWriteError& error) {
-        EXPECT_EQ(error.what(), "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " +
-                                    Reason(std::errc::io_error) +
-                                    "; \"Mode.txt\" is new, \"Driver type.txt\" is not");
-    }
+    EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Velmo), folder_, files),
+              "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " + Reason(std::errc::io_error) +
+                  "; \"Mode.txt\" is new, \"Driver type.txt\" is not");
     EXPECT_EQ(ReadFile(folder_ / "Mode.txt").size(), 53u);
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "earlier driver");
     EXPECT_EQ(Entries(folder_).size(), 2u);
@@ -560,13 +545,9 @@ TEST_P(OtherBytesReadBack, FailTheSaveAndKeepTheEarlierPair)
     WriteEarlierPair();
     TFaultyFileOperations files;
     files.ChangeReadBack(c.occurrence, c.change);
-    try {
-        WriteConfiguration(TDeviceSettings(TDeviceModel::Sarnik), folder_, files);
-        FAIL() << "no error";
-    } catch (const TWriteError& error) {
-        EXPECT_EQ(error.what(), "Cannot write " + Quoted(folder_ / c.file) +
-                                    ": the card gave back other bytes than were written and may be faulty");
-    }
+    EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Sarnik), folder_, files),
+              "Cannot write " + Quoted(folder_ / c.file) +
+                  ": the card gave back other bytes than were written and may be faulty");
     ExpectEarlierPair();
     ASSERT_EQ(files.Temporaries().size(), static_cast<std::size_t>(c.occurrence));
 }
@@ -586,14 +567,9 @@ TEST_F(WriteConfigurationTest, AnEarlierModeThatCannotBeReadBackIsNotClaimedPutB
     TFaultyFileOperations files;
     files.FailOn(TCall::Rename, 2, std::errc::io_error);
     files.ChangeReadBack(3, [](std::string& bytes) { bytes[0] = 'E'; }); // the earlier "Mode.txt" rewritten
-    try {
-        WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_, files);
-        FAIL() << "no error";
-    } catch (const TWriteError& error) {
-        EXPECT_EQ(error.what(), "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " +
-                                    Reason(std::errc::io_error) +
-                                    "; \"Mode.txt\" is new, \"Driver type.txt\" is not");
-    }
+    EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Velmo), folder_, files),
+              "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " + Reason(std::errc::io_error) +
+                  "; \"Mode.txt\" is new, \"Driver type.txt\" is not");
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "earlier driver");
     EXPECT_EQ(Entries(folder_).size(), 2u);
 }
@@ -698,12 +674,7 @@ TEST(WriteError, ReadsAsTheUserSeesIt)
 #endif
     TFaultyFileOperations files;
     files.AcceptBytes(0);
-    try {
-        WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder, files);
-        FAIL() << "no error";
-    } catch (const TWriteError& error) {
-        EXPECT_STREQ(error.what(), expected);
-    }
+    EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Velmo), folder, files), expected);
 }
 
 #ifdef __linux__
