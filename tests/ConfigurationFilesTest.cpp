@@ -422,8 +422,8 @@ TEST_F(WriteConfigurationTest, AFolderInPlaceOfDriverTypeTxtPutsTheEarlierModeBa
     WriteFile(folder_ / "Mode.txt", "earlier mode");
     fs::create_directory(folder_ / "Driver type.txt");
     EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Velmo), folder_),
-              "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " + Reason(std::errc::is_a_directory) +
-                  "; \"Mode.txt\" was put back as it was");
+              "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " +
+                  Reason(std::errc::is_a_directory) + "; \"Mode.txt\" was put back as it was");
     EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"Driver type.txt", "Mode.txt"}));
     EXPECT_EQ(ReadFile(folder_ / "Mode.txt"), "earlier mode");
 }
