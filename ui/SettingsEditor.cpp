@@ -18,7 +18,6 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <algorithm>
@@ -64,41 +63,6 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
     addAction(aboutQt);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setAcceptDrops(true);
-    ConnectHandlers();
-}
-
-// Every control both editors share, to its handler. A radio button's handler is told of each toggle and
-// acts when its button becomes checked.
-void TSettingsEditor::ConnectHandlers()
-{
-    using TSliderHandler = void (TSettingsEditor::*)(int);
-    const std::array<TSliderHandler, TEditorControls::SliderCount> sliderHandlers = {
-        &TSettingsEditor::TrackBar1Change, &TSettingsEditor::TrackBar2Change,
-        &TSettingsEditor::TrackBar3Change, &TSettingsEditor::TrackBar4Change,
-        &TSettingsEditor::TrackBar5Change, &TSettingsEditor::TrackBar6Change,
-    };
-    for (int index = 0; index < TEditorControls::SliderCount; ++index)
-        connect(controls_.trackBars[index], &QSlider::valueChanged, this, sliderHandlers[index]);
-    using TButtonHandler = void (TSettingsEditor::*)(bool);
-    const std::array<TButtonHandler, DriverTypeCount> driverTypeHandlers = {
-        &TSettingsEditor::RadioButton1Click,  &TSettingsEditor::RadioButton2Click,
-        &TSettingsEditor::RadioButton3Click,  &TSettingsEditor::RadioButton4Click,
-        &TSettingsEditor::RadioButton5Click,  &TSettingsEditor::RadioButton6Click,
-        &TSettingsEditor::RadioButton7Click,  &TSettingsEditor::RadioButton8Click,
-        &TSettingsEditor::RadioButton9Click,  &TSettingsEditor::RadioButton10Click,
-        &TSettingsEditor::RadioButton11Click, &TSettingsEditor::RadioButton12Click,
-    };
-    for (std::size_t index = 0; index < driverTypeHandlers.size(); ++index)
-        connect(controls_.driverTypes[index], &QRadioButton::toggled, this, driverTypeHandlers[index]);
-    // The speed buttons have no handler of their own; the record follows them all the same.
-    for (const auto& [button, speed] :
-         {std::pair{controls_.high, TSpeed::High}, {controls_.low, TSpeed::Low}})
-        connect(button, &QRadioButton::toggled, this, [this, speed](bool on) {
-            if (on)
-                (void)settings_.SetSpeed(speed);
-        });
-    connect(controls_.defaults, &QPushButton::clicked, this, &TSettingsEditor::BitBtn1Click);
-    connect(controls_.save, &QPushButton::clicked, this, &TSettingsEditor::Button1Click);
 }
 
 void TSettingsEditor::PrepareForShowing()
@@ -208,14 +172,28 @@ void TSettingsEditor::DriverTypeClick(TDriverType type, bool checked)
     controls_.speedBox->setVisible(HasSpeed(type));
 }
 
+TDeviceSettings TSettingsEditor::Settings() const
+{
+    TDeviceSettings settings = settings_;
+    ReadControlsWithoutHandler(settings);
+    return settings;
+}
+
+void TSettingsEditor::ReadControlsWithoutHandler(TDeviceSettings& into) const
+{
+    (void)into.SetSpeed(controls_.high->isChecked() ? TSpeed::High : TSpeed::Low);
+}
+
 void TSettingsEditor::BitBtn1Click()
 {
+    // Defaults are shown as changes: the record must first know what the controls without handler show.
+    ReadControlsWithoutHandler(settings_);
     ShowChanges(settings_.ApplyDefaults());
 }
 
 void TSettingsEditor::Button1Click()
 {
-    SaveConfiguration(this, settings_);
+    SaveConfiguration(this, Settings());
 }
 
 void TSettingsEditor::ShowConfiguration(const TDeviceSettings& read)
@@ -230,7 +208,8 @@ void TSettingsEditor::ShowConfiguration(const TDeviceSettings& read)
 
 bool TSettingsEditor::TakeConfigurationFrom(const QString& folder)
 {
-    const std::optional<TDeviceSettings> read = OpenConfiguration(this, folder, settings_);
+    // What the card does not state keeps what the controls show.
+    const std::optional<TDeviceSettings> read = OpenConfiguration(this, folder, Settings());
     if (!read)
         return false;
     ShowConfiguration(*read);

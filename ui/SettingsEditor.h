@@ -8,7 +8,6 @@
 
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class QSlider;
 class TSliderValueFields;
@@ -26,8 +25,6 @@ struct TEditorControls
     QGroupBox* speedBox;
     QRadioButton* high;
     QRadioButton* low;
-    QPushButton* defaults;
-    QPushButton* save;
 
     template <typename Ui> static TEditorControls Of(const Ui& ui)
     {
@@ -38,9 +35,7 @@ struct TEditorControls
                  ui.RadioButton11, ui.RadioButton12},
                 ui.GroupBox2,
                 ui.RadioButton13,
-                ui.RadioButton14,
-                ui.BitBtn1,
-                ui.Button1};
+                ui.RadioButton14};
     }
 };
 
@@ -51,7 +46,8 @@ class TSettingsEditor : public QDialog
     Q_OBJECT
 
 public:
-    [[nodiscard]] const TDeviceSettings& Settings() const { return settings_; }
+    // The settings as SAVE writes them: the record, with the state of the controls that have no handler.
+    [[nodiscard]] TDeviceSettings Settings() const;
 
     // Takes the configuration in `folder` through the controls, as if the user had set each value, and
     // remembers the folder for the next SAVE; a refused one is shown and changes nothing. Says whether
@@ -95,6 +91,9 @@ protected:
     virtual void ShowSetting(TSetting setting, const TDeviceSettings& from);
     // Moves every control to the values read from a card, in the order of Default settings.
     virtual void ShowConfiguration(const TDeviceSettings& read);
+    // The speed buttons (and the Sarnik's channel buttons and "BR change") have no handler: their state is
+    // read into the record whenever the record is used whole, as by SAVE, Default settings and opening.
+    virtual void ReadControlsWithoutHandler(TDeviceSettings& into) const;
     // A folder, or either configuration file, dropped on the editor opens that folder.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -105,7 +104,6 @@ protected:
     TSliderValueFields* valueFields_ = nullptr;
 
 private:
-    void ConnectHandlers();
     void PrepareForShowing();
     void SliderChange(int index, const TChanges& changes);
     void DriverTypeClick(TDriverType type, bool checked);

@@ -28,7 +28,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     QAccessible::installFactory(AccessibleChooser); // once: a factory already there is not added again
     ui->setupUi(this);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     QFont font;
     font.setFamilies(ChooserFontFamilies());
     font.setStyleHint(QFont::SansSerif);

@@ -17,7 +17,6 @@ TForm3::TForm3(QWidget* parent)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     Bind(TEditorControls::Of(*ui), font, QStringLiteral(":/pictures/Sarnik.jpg"));
-    ConnectHandlers();
     valueFields_->Add(ui->TrackBar7, ui->Label8);
     FormCreate();
     Form3 = this;
@@ -26,24 +25,6 @@ TForm3::TForm3(QWidget* parent)
 TForm3::~TForm3()
 {
     Form3 = nullptr;
-}
-
-// What only the Sarnik editor has, to its handlers; the controls both editors share are connected by
-// Bind. A radio button's handler acts when its button becomes checked.
-void TForm3::ConnectHandlers()
-{
-    connect(ui->TrackBar7, &QSlider::valueChanged, this, &TForm3::TrackBar7Change);
-    connect(ui->RadioButton24, &QRadioButton::toggled, this, &TForm3::RadioButton24Click);
-    connect(ui->RadioButton25, &QRadioButton::toggled, this, &TForm3::RadioButton25Click);
-    connect(ui->RadioButton26, &QRadioButton::toggled, this, &TForm3::RadioButton26Click);
-    // The channel buttons and "BR change" have no handlers; the record follows them all the same.
-    const QList<QRadioButton*> channels = ChannelButtons();
-    for (int channel = 1; channel <= channels.size(); ++channel)
-        connect(channels[channel - 1], &QRadioButton::toggled, this, [this, channel](bool on) {
-            if (on)
-                (void)settings_.SetRfChannel(channel);
-        });
-    connect(ui->CheckBox1, &QCheckBox::toggled, this, [this](bool on) { settings_.SetBrChange(on); });
 }
 
 QList<QRadioButton*> TForm3::ChannelButtons() const
@@ -87,6 +68,16 @@ void TForm3::RfModeClick(TRfMode mode, bool checked)
     (void)settings_.SetRfMode(mode);
     ui->CheckBox1->setVisible(HasBrChange(mode));
     ui->GroupBox3->setVisible(HasChannel(mode));
+}
+
+void TForm3::ReadControlsWithoutHandler(TDeviceSettings& into) const
+{
+    TSettingsEditor::ReadControlsWithoutHandler(into);
+    const QList<QRadioButton*> channels = ChannelButtons();
+    for (int channel = RfChannelMin; channel <= RfChannelMax; ++channel)
+        if (channels[channel - RfChannelMin]->isChecked())
+            (void)into.SetRfChannel(channel);
+    into.SetBrChange(ui->CheckBox1->isChecked());
 }
 
 void TForm3::ShowSetting(TSetting setting, const TDeviceSettings& from)

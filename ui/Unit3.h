@@ -26,9 +26,9 @@ public slots:
 protected:
     void ShowSetting(TSetting setting, const TDeviceSettings& from) override;
     void ShowConfiguration(const TDeviceSettings& read) override;
+    void ReadControlsWithoutHandler(TDeviceSettings& into) const override;
 
 private:
-    void ConnectHandlers();
     void FormCreate();
     void RfModeClick(TRfMode mode, bool checked);
     [[nodiscard]] QList<QRadioButton*> ChannelButtons() const;
