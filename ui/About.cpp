@@ -1,18 +1,13 @@
 #include "About.h"
 
+#include "Platform.h"
+
 #include <QApplication>
 
 QString AboutText()
 {
     // The libraries' licences ask that the program say it uses them and where their notices are.
-#ifdef Q_OS_WIN
-    const QString notices = QStringLiteral(
-        "Their licences and notices are in LICENSE.txt and the licenses folder beside the program.");
-#else
-    const QString notices = QStringLiteral(
-        "The program's licence is in its package's copyright file; those of Qt and libjpeg-turbo come "
-        "with them.");
-#endif
+    const QString notices = LicenceNoticesPlace();
     return QStringLiteral(
                "<p><b>%1 %2</b><br>Sets up Velmo and Sarnik LED pixel controllers.</p>"
                "<p>Copyright (c) 2026 The Parvenix developers.<br>"

@@ -21,6 +21,9 @@ void KeepSystemErrorBoxesAway();
 // A folder as the file functions of the settings core take it.
 [[nodiscard]] std::filesystem::path FolderPath(const QString& folder);
 
+// Where the licences and notices of the program and the libraries it ships with are, as About says it.
+[[nodiscard]] QString LicenceNoticesPlace();
+
 // The removable volumes mounted now on this system, for the user running the program; none where the
 // folder dialog is the system's own and lists them itself.
 [[nodiscard]] QList<TRemovableVolume> RemovableVolumes();

@@ -20,6 +20,12 @@ std::filesystem::path FolderPath(const QString& folder)
 
 // Only Linux describes its volumes in the files read; elsewhere (macOS, whose dialog lists them itself)
 // the mount table is not there and none are found.
+QString LicenceNoticesPlace()
+{
+    return QStringLiteral("The program's licence is in its package's copyright file; those of Qt and "
+                          "libjpeg-turbo come with them.");
+}
+
 QList<TRemovableVolume> RemovableVolumes()
 {
     const passwd* const account = ::getpwuid(::geteuid());

@@ -21,6 +21,13 @@ std::filesystem::path FolderPath(const QString& folder)
     return std::filesystem::path(QDir::toNativeSeparators(folder).toStdWString());
 }
 
+QString LicenceNoticesPlace()
+{
+    // The zip and the installer carry the libraries with their notices beside the program.
+    return QStringLiteral("Their licences and notices are in LICENSE.txt and the licenses folder beside the "
+                          "program.");
+}
+
 QList<TRemovableVolume> RemovableVolumes()
 {
     return {};
