@@ -113,15 +113,8 @@ std::string_view SpeedWord(TSpeed speed)
 
 std::string_view RfModeWord(TRfMode mode)
 {
-    switch (mode) {
-    case TRfMode::None:
-        return "None";
-    case TRfMode::Master:
-        return "Master";
-    case TRfMode::Slave:
-        return "Slave";
-    }
-    return {};
+    // The file's own word but for RF-NONE.
+    return mode == TRfMode::None ? "None" : RfModeLine(mode);
 }
 
 std::optional<TSpeed> SpeedOfWord(std::string_view word)
