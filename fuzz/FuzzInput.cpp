@@ -43,17 +43,14 @@ TDeviceSettings FuzzRecord(int choice)
     TDeviceSettings s(choice % 2 == 0 ? TDeviceModel::Velmo : TDeviceModel::Sarnik);
     (void)s.SetBrightness(v.brightness);
     (void)s.SetFps(v.fps);
-    // Start, then end: from any consistent range, the pair rules leave exactly these.
-    for (const auto& [port, range] : {std::pair{TPort::D, v.d}, std::pair{TPort::S, v.s}}) {
-        (void)s.SetRangeStart(port, range.start);
-        (void)s.SetRangeEnd(port, range.end);
-    }
+    (void)s.SetRange(TPort::D, v.d);
+    (void)s.SetRange(TPort::S, v.s);
     (void)s.SetDmxEnd(v.dmxEnd);
     (void)s.SetDriverType(v.type);
     (void)s.SetSpeed(v.speed);
     (void)s.SetRfMode(v.mode);
     (void)s.SetRfChannel(v.channel);
-    s.SetBrChange(v.brChange);
+    (void)s.SetBrChange(v.brChange);
     return s;
 }
 

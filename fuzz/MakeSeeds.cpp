@@ -15,7 +15,7 @@ namespace {
 
 std::vector<TDeviceSettings> WriterSettings(TDeviceModel model)
 {
-    const std::pair<int, int> ports[] = {{1, 1024}, {0, 0}, {1, 1}, {2048, 2048}, {700, 2047}, {1025, 2048}};
+    const TPortRange ports[] = {{1, 1024}, {0, 0}, {1, 1}, {2048, 2048}, {700, 2047}, {1025, 2048}};
     const int brightness[] = {0, 7, 50, BrightnessMax};
     const int fps[] = {FpsMin, 30, FpsMax};
     const int dmx[] = {0, 1, 2, DmxMax};
@@ -30,14 +30,12 @@ std::vector<TDeviceSettings> WriterSettings(TDeviceModel model)
                     (void)s.SetSpeed(speed);
                     (void)s.SetRfMode(mode);
                     (void)s.SetRfChannel(RfChannelMin + n % RfChannelMax);
-                    s.SetBrChange(brChange);
+                    (void)s.SetBrChange(brChange);
                     (void)s.SetBrightness(brightness[n % 4]);
                     (void)s.SetFps(fps[n % 3]);
                     (void)s.SetDmxEnd(dmx[n % 4]);
                     for (const TPort port : {TPort::D, TPort::S}) {
-                        const auto [start, end] = ports[(port == TPort::D ? n : n / 6) % 6];
-                        (void)s.SetRangeStart(port, start);
-                        (void)s.SetRangeEnd(port, end);
+                        (void)s.SetRange(port, ports[(port == TPort::D ? n : n / 6) % 6]);
                     }
                     all.push_back(s);
                     ++n;

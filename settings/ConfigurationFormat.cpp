@@ -58,9 +58,30 @@ std::string_view SpeedSuffix(TSpeed speed)
     return speed == TSpeed::High ? "HS" : "LS";
 }
 
+TWholeNumber ReadWholeNumber(std::string_view text, int min, int max)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos ||
+        (text.size() > 1 && text.front() == '0'))
+        return {TNumberFit::NotWholeNumber, 0};
+    long long value = 0;
+    for (const char digit : text) {
+        value = value * 10 + (digit - '0');
+        if (value > max)
+            return {TNumberFit::OutOfRange, 0};
+    }
+    if (value < min)
+        return {TNumberFit::OutOfRange, 0};
+    return {TNumberFit::InRange, static_cast<int>(value)};
+}
+
+std::string RangeText(int min, int max)
+{
+    return std::to_string(min) + " to " + std::to_string(max);
+}
+
 std::optional<std::string> PortRangeFault(int start, int end)
 {
-    const std::string range = "0 to " + std::to_string(PortMax);
+    const std::string range = RangeText(0, PortMax);
     if (start < 0 || start > PortMax)
         return "its start " + std::to_string(start) + " is outside " + range + ".";
     if (end < 0 || end > PortMax)

@@ -63,6 +63,27 @@ inline constexpr std::string_view BrChangeLine = "BRCHANGE";
     return mode == TRfMode::Slave;
 }
 
+// How a text stands to a number as the files write numbers: decimal digits only, with no sign, blank or
+// leading zero ("0" itself is one). Digits of any length make a number; one too long for an int lies
+// outside every range.
+enum class TNumberFit
+{
+    NotWholeNumber,
+    OutOfRange,
+    InRange,
+};
+struct TWholeNumber
+{
+    TNumberFit fit;
+    int value; // only when in range
+};
+
+// Reads `text` as such a number and says whether it lies in min..max.
+[[nodiscard]] TWholeNumber ReadWholeNumber(std::string_view text, int min, int max);
+
+// A range as messages name it: "0 to 100".
+[[nodiscard]] std::string RangeText(int min, int max);
+
 // What is wrong with a port's start and end, or nothing when the port is off (0, 0) or
 // 1 <= start <= end <= 2048. Said after the port's name, as in "PORT D reads 5,0: ...".
 [[nodiscard]] std::optional<std::string> PortRangeFault(int start, int end);

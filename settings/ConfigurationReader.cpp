@@ -75,31 +75,18 @@ private:
     std::size_t next_ = 0;
 };
 
-// A number as the writer writes it: decimal digits, no sign, blanks or leading zeros.
-std::optional<int> Number(std::string_view text)
-{
-    if (text.empty() || text.size() > 5 || (text.size() > 1 && text.front() == '0'))
-        return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // The number `text` for the setting `name`, in min..max, or a refusal of the line just taken.
 int Value(const TLineReader& reader, std::string_view text, const std::string& name, int min, int max)
 {
-    const std::string range = std::to_string(min) + " to " + std::to_string(max);
-    const std::optional<int> value = Number(text);
-    if (!value)
-        reader.FailTaken("The " + name + " " + QuotedText(text) + " is not a whole number from " + range +
-                         ".");
-    if (*value < min || *value > max)
-        reader.FailTaken("The " + name + " " + std::to_string(*value) + " is outside " + range + ".");
-    return *value;
+    const TWholeNumber number = ReadWholeNumber(text, min, max);
+    if (number.fit == TNumberFit::NotWholeNumber)
+        reader.FailTaken("The " + name + " " + QuotedText(text) + " is not a whole number from " +
+                         RangeText(min, max) + ".");
+    // The digits are shown as they stand, and quoted (cut short) only where they run long.
+    if (number.fit == TNumberFit::OutOfRange)
+        reader.FailTaken("The " + name + " " + (text.size() > 20 ? QuotedText(text) : std::string(text)) +
+                         " is outside " + RangeText(min, max) + ".");
+    return number.value;
 }
 
 // The value in a line "prefix value suffix", or a refusal naming what the line should hold.
@@ -172,11 +159,10 @@ void ReadPortLine(TLineReader& reader, TDeviceSettings& settings)
                              std::to_string(dmxEnd) + ": the start is 1 when the end is above 0, else 0.");
         (void)settings.SetDmxEnd(dmxEnd);
     }
-    // Start before end: from any consistent range, the pair rules then leave exactly these values.
     for (const TPort port : {TPort::D, TPort::S}) {
         const int first = port == TPort::D ? 0 : 2;
-        (void)settings.SetRangeStart(port, ports[first]);
-        (void)settings.SetRangeEnd(port, ports[first + 1]);
+        (void)settings.SetRange(
+            port, {static_cast<std::uint16_t>(ports[first]), static_cast<std::uint16_t>(ports[first + 1])});
     }
 }
 
@@ -230,7 +216,7 @@ void ReadMode(std::string file, std::string_view text, TDeviceSettings& settings
     if (brChange)
         (void)reader.Take({});
     if (slave)
-        settings.SetBrChange(brChange);
+        (void)settings.SetBrChange(brChange);
     if (const auto extra = reader.Peek())
         reader.Fail("Nothing more was expected; " + Found(*extra) + ".");
 }

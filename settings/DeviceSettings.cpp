@@ -1,5 +1,7 @@
 #include "DeviceSettings.h"
 
+#include <stdexcept>
+
 namespace {
 
 TSetting StartOf(TPort port)
@@ -65,6 +67,11 @@ TChanges TDeviceSettings::SetRfChannel(int channel)
     return StoreOne(rfChannel_, channel, TSetting::RfChannel);
 }
 
+TChanges TDeviceSettings::SetBrChange(bool on)
+{
+    return StoreOne(brChange_, on, TSetting::BrChange);
+}
+
 TChanges TDeviceSettings::SetRangeStart(TPort port, int value)
 {
     TChanges changes;
@@ -116,25 +123,50 @@ void TDeviceSettings::EndRule(TPort port, TChanges& changes)
         ChangeStart(port, 1, changes);
 }
 
-TChanges TDeviceSettings::ApplyDefaults()
+// Start first: from a consistent range, the start rule then leaves an end that the end rule takes exactly
+// to the one asked for.
+void TDeviceSettings::ChangeRange(TPort port, TPortRange range, TChanges& changes)
 {
-    const TDeviceSettings defaults(model_);
+    if (!IsConsistent(range))
+        throw std::invalid_argument("a port's range must be off, or its start from 1 up to its end");
+    ChangeStart(port, range.start, changes);
+    ChangeEnd(port, range.end, changes);
+}
+
+TChanges TDeviceSettings::SetRange(TPort port, TPortRange range)
+{
     TChanges changes;
-    Store(brightness_, defaults.brightness_, TSetting::Brightness, changes);
-    Store(fps_, defaults.fps_, TSetting::Fps, changes);
-    for (const TPort port : {TPort::D, TPort::S}) {
-        ChangeStart(port, defaults.Range(port).start, changes);
-        ChangeEnd(port, defaults.Range(port).end, changes);
-    }
-    if (model_ == TDeviceModel::Sarnik)
-        Store(dmxEnd_, defaults.dmxEnd_, TSetting::DmxEnd, changes);
-    Store(speed_, defaults.speed_, TSetting::Speed, changes);
-    Store(driverType_, defaults.driverType_, TSetting::DriverType, changes);
-    if (model_ == TDeviceModel::Sarnik) {
-        Store(rfChannel_, defaults.rfChannel_, TSetting::RfChannel, changes);
-        Store(rfMode_, defaults.rfMode_, TSetting::RfMode, changes);
+    ChangeRange(port, range, changes);
+    return changes;
+}
+
+TChanges TDeviceSettings::Take(const TDeviceSettings& other)
+{
+    if (other.model_ != model_)
+        throw std::invalid_argument("a settings record takes values only from one of its own model");
+    TChanges changes;
+    Store(brightness_, other.brightness_, TSetting::Brightness, changes);
+    Store(fps_, other.fps_, TSetting::Fps, changes);
+    for (const TPort port : {TPort::D, TPort::S})
+        ChangeRange(port, other.Range(port), changes);
+    const bool sarnik = model_ == TDeviceModel::Sarnik;
+    if (sarnik)
+        Store(dmxEnd_, other.dmxEnd_, TSetting::DmxEnd, changes);
+    Store(speed_, other.speed_, TSetting::Speed, changes);
+    Store(driverType_, other.driverType_, TSetting::DriverType, changes);
+    if (sarnik) {
+        Store(rfChannel_, other.rfChannel_, TSetting::RfChannel, changes);
+        Store(brChange_, other.brChange_, TSetting::BrChange, changes);
+        Store(rfMode_, other.rfMode_, TSetting::RfMode, changes);
     }
     return changes;
+}
+
+TChanges TDeviceSettings::ApplyDefaults()
+{
+    TDeviceSettings defaults(model_);
+    defaults.brChange_ = brChange_;
+    return Take(defaults);
 }
 
 int DmxStart(const TDeviceSettings& settings)

@@ -71,6 +71,7 @@ enum class TSetting
     Speed,
     RfMode,
     RfChannel,
+    BrChange,
 };
 
 // One value an operation changed and the value it now holds (enumerations as their underlying number).
@@ -90,6 +91,13 @@ inline constexpr std::uint16_t PortMax = 2048;
 inline constexpr std::uint16_t DmxMax = 170;
 inline constexpr int RfChannelMin = 1;
 inline constexpr int RfChannelMax = 8;
+
+// Whether a port's range is one the pair rules keep: off, or 1 <= start <= end <= 2048.
+[[nodiscard]] constexpr bool IsConsistent(TPortRange range)
+{
+    return (range.start == 0 && range.end == 0) ||
+           (range.start >= 1 && range.start <= range.end && range.end <= PortMax);
+}
 
 class TDeviceSettings
 {
@@ -115,13 +123,22 @@ public:
     TChanges SetSpeed(TSpeed speed);
     TChanges SetRfMode(TRfMode mode);
     TChanges SetRfChannel(int channel);
-    void SetBrChange(bool on) { brChange_ = on; }
+    TChanges SetBrChange(bool on);
 
     // Stores a port's start or end and runs the pair rules. Each changed value is reported once per
     // change, in the order of change; storing the value already held still runs the rule, which then
     // leaves a consistent range as it is.
     TChanges SetRangeStart(TPort port, int value);
     TChanges SetRangeEnd(TPort port, int value);
+    // Sets a port's start, then its end, through the pair rules: from any consistent range that ends
+    // exactly at `range`. Throws std::invalid_argument for a range that is not itself consistent (see
+    // PortRangeFault), at which the rules could not end.
+    TChanges SetRange(TPort port, TPortRange range);
+
+    // Takes every value that `other`'s model has, through the same change path as a user would and in the
+    // order of ApplyDefaults, "BR change" just before the radio mode that shows it. Throws
+    // std::invalid_argument for a record of the other model.
+    TChanges Take(const TDeviceSettings& other);
 
     // Puts every value but brChange back to its default through the same change path as a user would,
     // in the order the editors' Default settings button shows them.
@@ -132,6 +149,7 @@ private:
     void EndRule(TPort port, TChanges& changes);
     void ChangeStart(TPort port, int value, TChanges& changes);
     void ChangeEnd(TPort port, int value, TChanges& changes);
+    void ChangeRange(TPort port, TPortRange range, TChanges& changes);
     TPortRange& RangeOf(TPort port) { return port == TPort::D ? portD_ : portS_; }
 
     TDeviceModel model_;

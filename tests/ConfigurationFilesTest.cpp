@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"SarnikSlaveWithoutBrChange", TDeviceModel::Sarnik,
                   [](TDeviceSettings& s) {
                       (void)s.SetRfMode(TRfMode::Slave);
-                      s.SetBrChange(false);
+                      (void)s.SetBrChange(false);
                   },
                   "Slave\r\nCH3\r\nBRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"1,1024,1025,2048,1,170\"\r\n",
                   "WS2813"},

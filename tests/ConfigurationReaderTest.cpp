@@ -31,7 +31,7 @@ TDeviceSettings Elsewhere(TDeviceModel model)
     (void)s.SetSpeed(TSpeed::Low);
     (void)s.SetRfMode(TRfMode::Slave);
     (void)s.SetRfChannel(7);
-    s.SetBrChange(false);
+    (void)s.SetBrChange(false);
     return s;
 }
 
@@ -54,7 +54,7 @@ TEST(ParseConfiguration, ReadsBackEveryTextTheWriterProduces)
                         (void)s.SetSpeed(speed);
                         (void)s.SetRfMode(mode);
                         (void)s.SetRfChannel(1 + n % 8);
-                        s.SetBrChange(brChange);
+                        (void)s.SetBrChange(brChange);
                         (void)s.SetBrightness(brightness[n % 4]);
                         (void)s.SetFps(fps[n % 3]);
                         (void)s.SetDmxEnd(dmx[n % 4]);
@@ -213,9 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"Mode.txt\", line 1: The brightness \"050\" is not a whole number from 0 to 100."},
         TRefusal{"blanks in a line", V, "BRIGHTNESS=50%\r\nFPS= 30\r\n", "WS2813",
                  "\"Mode.txt\", line 2: The frame rate \" 30\" is not a whole number from 1 to 100."},
-        TRefusal{
-            "a huge number", V, VelmoPorts("1,99999999999,1025,2048,0,0"), "WS2813",
-            "\"Mode.txt\", line 3: The PORT D end \"99999999999\" is not a whole number from 0 to 2048."},
+        TRefusal{"a huge number", V, VelmoPorts("1,99999999999,1025,2048,0,0"), "WS2813",
+                 "\"Mode.txt\", line 3: The PORT D end 99999999999 is outside 0 to 2048."},
         TRefusal{"a port value outside its range", V, VelmoPorts("1,1024,1025,2049,0,0"), "WS2813",
                  "\"Mode.txt\", line 3: The PORT S end 2049 is outside 0 to 2048."},
         TRefusal{"start above end", V, VelmoPorts("1500,1000,1025,2048,0,0"), "WS2813",

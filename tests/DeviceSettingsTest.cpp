@@ -1,6 +1,7 @@
 #include "DeviceSettings.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -105,6 +106,41 @@ TEST(PairRules, RulesOnPortSReportPortS)
     EXPECT_EQ(settings.Range(TPort::D), (TPortRange{1, 1024}));
 }
 
+TEST(PairRules, SettingAWholeRangeEndsExactlyThereFromAnyConsistentRange)
+{
+    const TPortRange ranges[] = {{0, 0}, {1, 1}, {1, 2048}, {5, 5}, {300, 900}, {1200, 1200}, {2048, 2048}};
+    for (const TPortRange& from : ranges) {
+        for (const TPortRange& to : ranges) {
+            TDeviceSettings settings(TDeviceModel::Velmo);
+            Reach(settings, TPort::S, from);
+            (void)settings.SetRange(TPort::S, to);
+            EXPECT_EQ(settings.Range(TPort::S), to)
+                << "from " << from.start << "," << from.end << " to " << to.start << "," << to.end;
+            EXPECT_EQ(settings.Range(TPort::D), (TPortRange{1, 1024}));
+        }
+    }
+}
+
+TEST(PairRules, AWholeRangeIsReportedStepByStep)
+{
+    TDeviceSettings settings(TDeviceModel::Velmo);
+    Reach(settings, TPort::D, {300, 900});
+    EXPECT_EQ(settings.SetRange(TPort::D, {1200, 1500}),
+              (TChanges{{PortDStart, 1200}, {PortDEnd, 1200}, {PortDEnd, 1500}}));
+    EXPECT_EQ(settings.SetRange(TPort::D, {1200, 1500}), TChanges{});
+}
+
+TEST(PairRules, ARangeTheRulesCannotEndAtIsRefusedAndChangesNothing)
+{
+    for (const TPortRange& broken : {TPortRange{0, 5}, TPortRange{5, 0}, TPortRange{7, 6},
+                                     TPortRange{1, 2049}, TPortRange{2049, 2049}}) {
+        TDeviceSettings settings(TDeviceModel::Velmo);
+        EXPECT_THROW((void)settings.SetRange(TPort::D, broken), std::invalid_argument)
+            << broken.start << "," << broken.end;
+        EXPECT_EQ(settings.Range(TPort::D), (TPortRange{1, 1024}));
+    }
+}
+
 TEST(DeviceSettings, StartsAtTheDefaults)
 {
     for (const TDeviceModel model : {TDeviceModel::Velmo, TDeviceModel::Sarnik}) {
@@ -154,7 +190,7 @@ TDeviceSettings Changed(TDeviceModel model, TPortRange d, TPortRange s)
     (void)settings.SetDriverType(TDriverType::WS2811);
     (void)settings.SetRfChannel(8);
     (void)settings.SetRfMode(TRfMode::Slave);
-    settings.SetBrChange(false);
+    (void)settings.SetBrChange(false);
     return settings;
 }
 
@@ -219,6 +255,36 @@ TEST(ApplyDefaults, OnDefaultsChangesNothing)
 {
     TDeviceSettings settings(TDeviceModel::Sarnik);
     EXPECT_EQ(settings.ApplyDefaults(), TChanges{});
+}
+
+TEST(Take, TakesEveryValueInTheOrderOfDefaultSettingsWithBrChangeBeforeTheRadioMode)
+{
+    TDeviceSettings settings(TDeviceModel::Sarnik);
+    const TDeviceSettings other = Changed(TDeviceModel::Sarnik, {2000, 2048}, {0, 0});
+    EXPECT_EQ(settings.Take(other), (TChanges{{Brightness, 100},
+                                              {Fps, 1},
+                                              {PortDStart, 2000},
+                                              {PortDEnd, 2000},
+                                              {PortDEnd, 2048},
+                                              {PortSStart, 0},
+                                              {PortSEnd, 0},
+                                              {DmxEnd, 0},
+                                              {Speed, 1},
+                                              {DriverType, 1},
+                                              {RfChannel, 8},
+                                              {BrChange, 0},
+                                              {RfMode, 2}}));
+    EXPECT_EQ(settings.Range(TPort::D), other.Range(TPort::D));
+    EXPECT_EQ(settings.Range(TPort::S), other.Range(TPort::S));
+    EXPECT_FALSE(settings.BrChange());
+    EXPECT_EQ(settings.Take(other), TChanges{}) << "taking the same values again changes nothing";
+}
+
+TEST(Take, ARecordOfTheOtherModelIsRefused)
+{
+    TDeviceSettings velmo(TDeviceModel::Velmo);
+    EXPECT_THROW((void)velmo.Take(Changed(TDeviceModel::Sarnik, {0, 0}, {0, 0})), std::invalid_argument);
+    EXPECT_EQ(velmo.Brightness(), 50);
 }
 
 } // namespace

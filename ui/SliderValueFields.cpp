@@ -1,5 +1,7 @@
 #include "SliderValueFields.h"
 
+#include "ConfigurationFormat.h"
+
 #include <QApplication>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -11,18 +13,13 @@
 
 namespace {
 
-// The text as one of the slider's values: plain digits within its range.
+// The text as one of the slider's values: a whole number as the files write it, within its range.
 std::optional<int> SliderValue(const QSlider* slider, const QString& text)
 {
-    if (text.isEmpty() || text.size() > 5)
+    const TWholeNumber number = ReadWholeNumber(text.toStdString(), slider->minimum(), slider->maximum());
+    if (number.fit != TNumberFit::InRange)
         return std::nullopt;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    const int value = text.toInt();
-    if (value < slider->minimum() || value > slider->maximum())
-        return std::nullopt;
-    return value;
+    return number.value;
 }
 
 bool IsDigitKey(const QKeyEvent* key)

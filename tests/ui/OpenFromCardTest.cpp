@@ -153,7 +153,7 @@ TYPED_TEST(OpenFromCardTest, TakesEveryValueAndSavesTheSameBytesBack)
                                 (void)s.SetSpeed(TSpeed::Low);
                                 (void)s.SetRfMode(TRfMode::Slave);
                                 (void)s.SetRfChannel(1);
-                                s.SetBrChange(false);
+                                (void)s.SetBrChange(false);
                                 (void)s.SetRangeStart(TPort::S, 1);
                                 (void)s.SetRangeEnd(TPort::S, 1);
                             }},
