@@ -15,8 +15,11 @@
 // program reports itself.
 void KeepSystemErrorBoxesAway();
 
-// The chooser's font, Arial, with the fonts that stand in for it where the system lacks it.
+// Each window's font with the fonts that stand in for it where the system lacks it: the chooser's Arial,
+// the Velmo editor's Arial Narrow and the Sarnik editor's MS Sans Serif.
 [[nodiscard]] QStringList ChooserFontFamilies();
+[[nodiscard]] QStringList VelmoEditorFontFamilies();
+[[nodiscard]] QStringList SarnikEditorFontFamilies();
 
 // A folder as the file functions of the settings core take it.
 [[nodiscard]] std::filesystem::path FolderPath(const QString& folder);

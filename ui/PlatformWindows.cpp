@@ -15,6 +15,20 @@ QStringList ChooserFontFamilies()
     return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
 }
 
+QStringList VelmoEditorFontFamilies()
+{
+    // Arial Narrow is missing from many Windows machines and from Wine: its metric twin keeps the labels
+    // whole.
+    return {QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")};
+}
+
+QStringList SarnikEditorFontFamilies()
+{
+    // Where the system lacks it (Wine), the closest narrow sans-serif keeps "DMX Start" clear of "DMX End".
+    return {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+            QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+}
+
 std::filesystem::path FolderPath(const QString& folder)
 {
     // Qt's forward slashes would stay in the paths the core joins and names in its messages.

@@ -15,10 +15,8 @@ TForm2::TForm2(QWidget* parent)
     : TSettingsEditor(TDeviceModel::Velmo, parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    // Arial Narrow is missing from many Windows machines and from Wine: its metric twin keeps the labels
-    // whole.
     QFont font;
-    font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")});
+    font.setFamilies(VelmoEditorFontFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);
     font.setBold(true);

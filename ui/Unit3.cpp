@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "ConfigurationFormat.h"
+#include "Platform.h"
 #include "SliderValueFields.h"
 #include "ui_Unit3.h"
 
@@ -10,10 +11,8 @@ TForm3::TForm3(QWidget* parent)
     : TSettingsEditor(TDeviceModel::Sarnik, parent), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
-    // Where the system lacks it, the closest narrow sans-serif keeps "DMX Start" clear of "DMX End".
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies(SarnikEditorFontFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     Bind(TEditorControls::Of(*ui), font, QStringLiteral(":/pictures/Sarnik.jpg"));
