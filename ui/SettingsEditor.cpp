@@ -63,6 +63,8 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
     addAction(aboutQt);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setAcceptDrops(true);
+    Follow(controls_.high, &TDeviceSettings::SetSpeed, TSpeed::High);
+    Follow(controls_.low, &TDeviceSettings::SetSpeed, TSpeed::Low);
 }
 
 void TSettingsEditor::PrepareForShowing()
@@ -107,12 +109,12 @@ void TSettingsEditor::FormCreate()
 void TSettingsEditor::ShowChanges(const TChanges& changes)
 {
     for (const TChange& change : changes)
-        ShowSetting(change.setting, settings_);
+        ShowSetting(change.setting);
 }
 
-void TSettingsEditor::ShowSetting(TSetting setting, const TDeviceSettings& from)
+void TSettingsEditor::ShowSetting(TSetting setting)
 {
-    const auto& s = from;
+    const TDeviceSettings& s = settings_;
     switch (setting) {
     case TSetting::Brightness:
         return controls_.trackBars[0]->setValue(s.Brightness());
@@ -172,47 +174,28 @@ void TSettingsEditor::DriverTypeClick(TDriverType type, bool checked)
     controls_.speedBox->setVisible(HasSpeed(type));
 }
 
-TDeviceSettings TSettingsEditor::Settings() const
+void TSettingsEditor::Follow(QAbstractButton* box, TChanges (TDeviceSettings::*set)(bool))
 {
-    TDeviceSettings settings = settings_;
-    ReadControlsWithoutHandler(settings);
-    return settings;
-}
-
-void TSettingsEditor::ReadControlsWithoutHandler(TDeviceSettings& into) const
-{
-    (void)into.SetSpeed(controls_.high->isChecked() ? TSpeed::High : TSpeed::Low);
+    connect(box, &QAbstractButton::toggled, this, [this, set](bool on) { Change(set, on); });
 }
 
 void TSettingsEditor::BitBtn1Click()
 {
-    // Defaults are shown as changes: the record must first know what the controls without handler show.
-    ReadControlsWithoutHandler(settings_);
     ShowChanges(settings_.ApplyDefaults());
 }
 
 void TSettingsEditor::Button1Click()
 {
-    SaveConfiguration(this, Settings());
-}
-
-void TSettingsEditor::ShowConfiguration(const TDeviceSettings& read)
-{
-    // Each port's start before its end: from any consistent range, the pair rules then end exactly there.
-    for (const TSetting setting :
-         {TSetting::Brightness, TSetting::Fps, TSetting::PortDStart, TSetting::PortDEnd, TSetting::PortSStart,
-          TSetting::PortSEnd, TSetting::DmxEnd, TSetting::Speed, TSetting::DriverType, TSetting::RfChannel,
-          TSetting::RfMode})
-        ShowSetting(setting, read);
+    SaveConfiguration(this, settings_);
 }
 
 bool TSettingsEditor::TakeConfigurationFrom(const QString& folder)
 {
-    // What the card does not state keeps what the controls show.
-    const std::optional<TDeviceSettings> read = OpenConfiguration(this, folder, Settings());
+    // What the card does not state keeps what the editor holds.
+    const std::optional<TDeviceSettings> read = OpenConfiguration(this, folder, settings_);
     if (!read)
         return false;
-    ShowConfiguration(*read);
+    ShowChanges(settings_.Take(*read));
     RememberedFolder = QDir::toNativeSeparators(folder);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "DeviceSettings.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QDialog>
 #include <array>
@@ -40,18 +41,18 @@ struct TEditorControls
 };
 
 // What both settings editors do: each control routes the user's change into the settings record, and
-// every value the record reports changed moves its control, whose own handler then runs.
+// every value the record reports changed moves its control, whose own handler then runs. The record holds
+// every value at every moment; the controls only show it.
 class TSettingsEditor : public QDialog
 {
     Q_OBJECT
 
 public:
-    // The settings as SAVE writes them: the record, with the state of the controls that have no handler.
-    [[nodiscard]] TDeviceSettings Settings() const;
+    // The settings record, as SAVE writes it.
+    [[nodiscard]] const TDeviceSettings& Settings() const { return settings_; }
 
-    // Takes the configuration in `folder` through the controls, as if the user had set each value, and
-    // remembers the folder for the next SAVE; a refused one is shown and changes nothing. Says whether
-    // it was taken.
+    // Takes the configuration in `folder` as if the user had set each value, and remembers the folder for
+    // the next SAVE; a refused one is shown and changes nothing. Says whether it was taken.
     bool TakeConfigurationFrom(const QString& folder);
 
 public slots:
@@ -86,28 +87,44 @@ protected:
     // Shows the picture and sizes the labels, prepared by the time the editor is first shown at the latest.
     void showEvent(QShowEvent* event) override;
     void FormCreate();
-    void ShowChanges(const TChanges& changes);
-    // Moves the control of one setting to the value `from` holds.
-    virtual void ShowSetting(TSetting setting, const TDeviceSettings& from);
-    // Moves every control to the values read from a card, in the order of Default settings.
-    virtual void ShowConfiguration(const TDeviceSettings& read);
-    // The speed buttons (and the Sarnik's channel buttons and "BR change") have no handler: their state is
-    // read into the record whenever the record is used whole, as by SAVE, Default settings and opening.
-    virtual void ReadControlsWithoutHandler(TDeviceSettings& into) const;
+
+    // Stores a value in the record and moves the control of every value it reports changed: the way the
+    // editors' handlers write the record.
+    template <typename Value> void Change(TChanges (TDeviceSettings::*set)(Value), Value value)
+    {
+        ShowChanges((settings_.*set)(value));
+    }
+    // The window descriptions give the speed and channel buttons and "BR change" no handler; connected
+    // here, the record follows them as the user changes them, so that whatever uses it whole (SAVE, Default
+    // settings, opening a card) finds every value already there. A button stores `value` once checked.
+    template <typename Value>
+    void Follow(QAbstractButton* button, TChanges (TDeviceSettings::*set)(Value), Value value)
+    {
+        connect(button, &QAbstractButton::toggled, this, [this, set, value](bool checked) {
+            if (checked)
+                Change(set, value);
+        });
+    }
+    // The same for a check box ("BR change"), whose state is the value.
+    void Follow(QAbstractButton* box, TChanges (TDeviceSettings::*set)(bool));
+
+    // Moves the control of one setting to the value the record holds.
+    virtual void ShowSetting(TSetting setting);
     // A folder, or either configuration file, dropped on the editor opens that folder.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // Tab and Shift+Tab into a group of radio buttons land on its checked one.
     bool focusNextPrevChild(bool next) override;
 
-    TDeviceSettings settings_;
     TSliderValueFields* valueFields_ = nullptr;
 
 private:
     void PrepareForShowing();
+    void ShowChanges(const TChanges& changes);
     void SliderChange(int index, const TChanges& changes);
     void DriverTypeClick(TDriverType type, bool checked);
 
+    TDeviceSettings settings_;
     TEditorControls controls_{};
     QString picture_;
     bool prepared_ = false;

@@ -17,6 +17,10 @@ TForm3::TForm3(QWidget* parent)
     font.setPixelSize(11);
     Bind(TEditorControls::Of(*ui), font, QStringLiteral(":/pictures/Sarnik.jpg"));
     valueFields_->Add(ui->TrackBar7, ui->Label8);
+    const QList<QRadioButton*> channels = ChannelButtons();
+    for (int channel = RfChannelMin; channel <= RfChannelMax; ++channel)
+        Follow(channels[channel - RfChannelMin], &TDeviceSettings::SetRfChannel, channel);
+    Follow(ui->CheckBox1, &TDeviceSettings::SetBrChange);
     FormCreate();
     Form3 = this;
 }
@@ -40,9 +44,9 @@ void TForm3::FormCreate()
 
 void TForm3::TrackBar7Change(int position)
 {
-    (void)settings_.SetDmxEnd(position);
+    Change(&TDeviceSettings::SetDmxEnd, position);
     ui->Label8->setText(QStringLiteral("DMX End = %1").arg(position));
-    ui->Label7->setText(QStringLiteral("DMX Start = %1").arg(DmxStart(settings_)));
+    ui->Label7->setText(QStringLiteral("DMX Start = %1").arg(DmxStart(Settings())));
 }
 
 void TForm3::RadioButton24Click(bool checked)
@@ -64,40 +68,26 @@ void TForm3::RfModeClick(TRfMode mode, bool checked)
 {
     if (!checked)
         return;
-    (void)settings_.SetRfMode(mode);
+    Change(&TDeviceSettings::SetRfMode, mode);
     ui->CheckBox1->setVisible(HasBrChange(mode));
     ui->GroupBox3->setVisible(HasChannel(mode));
 }
 
-void TForm3::ReadControlsWithoutHandler(TDeviceSettings& into) const
+void TForm3::ShowSetting(TSetting setting)
 {
-    TSettingsEditor::ReadControlsWithoutHandler(into);
-    const QList<QRadioButton*> channels = ChannelButtons();
-    for (int channel = RfChannelMin; channel <= RfChannelMax; ++channel)
-        if (channels[channel - RfChannelMin]->isChecked())
-            (void)into.SetRfChannel(channel);
-    into.SetBrChange(ui->CheckBox1->isChecked());
-}
-
-void TForm3::ShowSetting(TSetting setting, const TDeviceSettings& from)
-{
+    const TDeviceSettings& s = Settings();
     switch (setting) {
     case TSetting::DmxEnd:
-        return ui->TrackBar7->setValue(from.DmxEnd());
+        return ui->TrackBar7->setValue(s.DmxEnd());
     case TSetting::RfChannel:
-        return ChannelButtons()[from.RfChannel() - 1]->setChecked(true);
+        return ChannelButtons()[s.RfChannel() - RfChannelMin]->setChecked(true);
+    case TSetting::BrChange:
+        return ui->CheckBox1->setChecked(s.BrChange());
     case TSetting::RfMode: {
         QRadioButton* const modes[] = {ui->RadioButton24, ui->RadioButton25, ui->RadioButton26};
-        return modes[static_cast<int>(from.RfMode())]->setChecked(true);
+        return modes[static_cast<int>(s.RfMode())]->setChecked(true);
     }
     default:
-        return TSettingsEditor::ShowSetting(setting, from);
+        return TSettingsEditor::ShowSetting(setting);
     }
-}
-
-// "BR change" has no setting of its own to report; it is ticked before the radio mode shows or hides it.
-void TForm3::ShowConfiguration(const TDeviceSettings& read)
-{
-    ui->CheckBox1->setChecked(read.BrChange());
-    TSettingsEditor::ShowConfiguration(read);
 }

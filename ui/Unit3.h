@@ -24,9 +24,7 @@ public slots:
     void RadioButton26Click(bool checked);
 
 protected:
-    void ShowSetting(TSetting setting, const TDeviceSettings& from) override;
-    void ShowConfiguration(const TDeviceSettings& read) override;
-    void ReadControlsWithoutHandler(TDeviceSettings& into) const override;
+    void ShowSetting(TSetting setting) override;
 
 private:
     void FormCreate();
