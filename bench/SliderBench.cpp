@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "BenchReport.h"
+#include "Card.h"
 #include "Unit2.h"
 
 #include <QLabel>
@@ -38,7 +39,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
 
-    TForm2 editor;
+    TCard card;
+    TForm2 editor(card);
     editor.show();
     QSlider* const end = editor.findChild<QSlider*>(QStringLiteral("TrackBar4"));
     QSlider* const start = editor.findChild<QSlider*>(QStringLiteral("TrackBar3"));

@@ -15,8 +15,8 @@ TForms::~TForms() = default;
 void TForms::CreateEditors()
 {
     try {
-        form2_ = std::make_unique<TForm2>();
-        form3_ = std::make_unique<TForm3>();
+        form2_ = std::make_unique<TForm2>(card_);
+        form3_ = std::make_unique<TForm3>(card_);
     } catch (...) {
         // As at start-up: the program shows what went wrong and ends.
         failure_ = std::current_exception();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Card.h"
+
 #include <exception>
 #include <memory>
 
@@ -9,7 +11,8 @@ class TForm3;
 
 // The program's three windows, created once in the order chooser, Velmo editor, Sarnik editor, and kept
 // for the whole run. Nobody sees an editor before NEXT, so both are built right after the chooser's first
-// frame instead of before it, or at NEXT if the user is quicker than that.
+// frame instead of before it, or at NEXT if the user is quicker than that. Both editors save to and open
+// from the one card the program keeps.
 class TForms
 {
 public:
@@ -27,6 +30,7 @@ public:
 private:
     void CreateEditors();
 
+    TCard card_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;

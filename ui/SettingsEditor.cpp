@@ -2,20 +2,15 @@
 
 #include "About.h"
 #include "Application.h"
+#include "Card.h"
 #include "ConfigurationFormat.h"
-#include "Folders.h"
+#include "FolderDrop.h"
 #include "MessageBox.h"
-#include "OpenConfiguration.h"
 #include "Picture.h"
 #include "RadioTabStops.h"
 #include "SliderValueFields.h"
-// The one include of an editor's unit: Unit2 holds the save command that both editors' SAVE runs, and the
-// folder it remembers, which opening a card sets so that SAVE opens where the card was.
-#include "Unit2.h"
 
 #include <QAction>
-#include <QDir>
-#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -33,7 +28,8 @@ const std::array<QString, TEditorControls::SliderCount> LabelTexts = {
 
 } // namespace
 
-TSettingsEditor::TSettingsEditor(TDeviceModel model, QWidget* parent) : QDialog(parent), settings_(model)
+TSettingsEditor::TSettingsEditor(TDeviceModel model, TCard& card, QWidget* parent)
+    : QDialog(parent), settings_(model), card_(card)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
@@ -52,7 +48,7 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
     // Opening is reached only by its own key, menu entry and drop: nothing of it shows until used.
     auto* const open = new QAction(QStringLiteral("Open from card..."), this);
     open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &TSettingsEditor::AskForConfiguration);
+    connect(open, &QAction::triggered, this, &TSettingsEditor::OpenFromCard);
     addAction(open);
     auto* const about = new QAction(QStringLiteral("About Parvenix"), this);
     connect(about, &QAction::triggered, this,
@@ -62,7 +58,7 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
     connect(aboutQt, &QAction::triggered, this, [this] { TMessageBox::AboutQt(this); });
     addAction(aboutQt);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    setAcceptDrops(true);
+    new TFolderDrop(this, [this](const QString& folder) { Take(card_.Open(this, folder, settings_)); });
     Follow(controls_.high, &TDeviceSettings::SetSpeed, TSpeed::High);
     Follow(controls_.low, &TDeviceSettings::SetSpeed, TSpeed::Low);
 }
@@ -186,44 +182,18 @@ void TSettingsEditor::BitBtn1Click()
 
 void TSettingsEditor::Button1Click()
 {
-    SaveConfiguration(this, settings_);
+    card_.Save(this, settings_);
 }
 
-bool TSettingsEditor::TakeConfigurationFrom(const QString& folder)
+void TSettingsEditor::OpenFromCard()
 {
-    // What the card does not state keeps what the editor holds.
-    const std::optional<TDeviceSettings> read = OpenConfiguration(this, folder, settings_);
-    if (!read)
-        return false;
-    ShowChanges(settings_.Take(*read));
-    RememberedFolder = QDir::toNativeSeparators(folder);
-    return true;
+    Take(card_.Open(this, settings_));
 }
 
-void TSettingsEditor::AskForConfiguration()
+void TSettingsEditor::Take(const std::optional<TDeviceSettings>& opened)
 {
-    const QString folder =
-        AskForFolderWithoutRemembering(QStringLiteral("Open Directory..."), RememberedFolder);
-    if (!folder.isEmpty())
-        (void)TakeConfigurationFrom(folder);
-}
-
-void TSettingsEditor::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!DroppedFolder(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TSettingsEditor::dropEvent(QDropEvent* event)
-{
-    const QString folder = DroppedFolder(event->mimeData());
-    if (folder.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // Opened once the drop is over, so that the program the folder came from is not kept waiting by an
-    // error box.
-    QMetaObject::invokeMethod(
-        this, [this, folder] { (void)TakeConfigurationFrom(folder); }, Qt::QueuedConnection);
+    if (opened)
+        ShowChanges(settings_.Take(*opened));
 }
 
 bool TSettingsEditor::focusNextPrevChild(bool next)

@@ -6,11 +6,13 @@
 #include <QColor>
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QSlider;
+class TCard;
 class TSliderValueFields;
 
 // The background of both editors.
@@ -51,10 +53,6 @@ public:
     // The settings record, as SAVE writes it.
     [[nodiscard]] const TDeviceSettings& Settings() const { return settings_; }
 
-    // Takes the configuration in `folder` as if the user had set each value, and remembers the folder for
-    // the next SAVE; a refused one is shown and changes nothing. Says whether it was taken.
-    bool TakeConfigurationFrom(const QString& folder);
-
 public slots:
     void TrackBar1Change(int position);
     void TrackBar2Change(int position);
@@ -76,11 +74,12 @@ public slots:
     void RadioButton12Click(bool checked);
     void BitBtn1Click();
     void Button1Click();
-    // Ctrl+O and "Open from card..." in the context menu: asks for the folder, then takes its configuration.
-    void AskForConfiguration();
+    // Ctrl+O and "Open from card..." in the context menu: asks for a card's folder and opens it.
+    void OpenFromCard();
 
 protected:
-    TSettingsEditor(TDeviceModel model, QWidget* parent);
+    // `card` is what the editor saves to and opens from, shared with the other editor for the whole run.
+    TSettingsEditor(TDeviceModel model, TCard& card, QWidget* parent);
 
     // Takes the window's controls once its description is set up, with its font and picture.
     void Bind(const TEditorControls& controls, const QFont& font, const QString& picture);
@@ -110,9 +109,6 @@ protected:
 
     // Moves the control of one setting to the value the record holds.
     virtual void ShowSetting(TSetting setting);
-    // A folder, or either configuration file, dropped on the editor opens that folder.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     // Tab and Shift+Tab into a group of radio buttons land on its checked one.
     bool focusNextPrevChild(bool next) override;
 
@@ -123,8 +119,12 @@ private:
     void ShowChanges(const TChanges& changes);
     void SliderChange(int index, const TChanges& changes);
     void DriverTypeClick(TDriverType type, bool checked);
+    // Takes what was opened from a card as the user's changes, each moving its control; nothing when the
+    // card was not opened.
+    void Take(const std::optional<TDeviceSettings>& opened);
 
     TDeviceSettings settings_;
+    TCard& card_;
     TEditorControls controls_{};
     QString picture_;
     bool prepared_ = false;

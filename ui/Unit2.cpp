@@ -1,18 +1,12 @@
 #include "Unit2.h"
 
-#include "ConfigurationFiles.h"
-#include "Folders.h"
-#include "MessageBox.h"
 #include "Platform.h"
 #include "ui_Unit2.h"
 
-#include <QDir>
-
 TForm2* Form2 = nullptr;
-QString RememberedFolder;
 
-TForm2::TForm2(QWidget* parent)
-    : TSettingsEditor(TDeviceModel::Velmo, parent), ui(std::make_unique<Ui::TForm2>())
+TForm2::TForm2(TCard& card, QWidget* parent)
+    : TSettingsEditor(TDeviceModel::Velmo, card, parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
     QFont font;
@@ -28,28 +22,4 @@ TForm2::TForm2(QWidget* parent)
 TForm2::~TForm2()
 {
     Form2 = nullptr;
-}
-
-QString SelectFolder()
-{
-    const QString chosen =
-        AskForFolderWithoutRemembering(QStringLiteral("Select Directory..."), RememberedFolder);
-    if (chosen.isEmpty())
-        return {};
-    RememberedFolder = QDir::toNativeSeparators(chosen);
-    return RememberedFolder;
-}
-
-void SaveConfiguration(QWidget* editor, const TDeviceSettings& settings)
-{
-    const QString folder = SelectFolder();
-    if (folder.isEmpty())
-        return;
-    try {
-        WriteConfiguration(settings, FolderPath(folder));
-    } catch (const TWriteError& error) {
-        TMessageBox::Error(editor, QString::fromUtf8(error.what()));
-        return;
-    }
-    TMessageBox::Information(editor, QString::fromLatin1(RecordedMessage));
 }

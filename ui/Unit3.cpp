@@ -7,8 +7,8 @@
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* parent)
-    : TSettingsEditor(TDeviceModel::Sarnik, parent), ui(std::make_unique<Ui::TForm3>())
+TForm3::TForm3(TCard& card, QWidget* parent)
+    : TSettingsEditor(TDeviceModel::Sarnik, card, parent), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
     QFont font;

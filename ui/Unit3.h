@@ -14,7 +14,7 @@ class TForm3 : public TSettingsEditor
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit TForm3(TCard& card, QWidget* parent = nullptr);
     ~TForm3() override;
 
 public slots:

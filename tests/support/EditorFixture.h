@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Card.h"
 #include "FolderDialog.h"
 #include "MessageBox.h"
 #include "Unit1.h"
@@ -19,17 +20,17 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The three windows as the program creates them, with the folder dialog and message boxes answered by
-// the test, and a temporary folder to save into.
+// The three windows as the program creates them, the editors sharing one card, with the folder dialog
+// and message boxes answered by the test, and a temporary folder to save into.
 class WindowsFixture : public testing::Test
 {
 protected:
     void SetUp() override
     {
+        card = {};
         form1 = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>();
-        form3 = std::make_unique<TForm3>();
-        RememberedFolder.clear();
+        form2 = std::make_unique<TForm2>(card);
+        form3 = std::make_unique<TForm3>(card);
         (void)TMessageBox::TakeRecorded();
         ASSERT_TRUE(folder.isValid());
     }
@@ -75,6 +76,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
 
+    TCard card;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm3> form3;

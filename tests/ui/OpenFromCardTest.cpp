@@ -118,7 +118,7 @@ protected:
 template <typename Form> using OpenFromCardTest = EachEditor<Form, OpenFromCardFixture>;
 TYPED_TEST_SUITE(OpenFromCardTest, Editors);
 
-struct TCard
+struct TCase
 {
     const char* name;
     std::function<void(TDeviceSettings&)> set;
@@ -126,7 +126,7 @@ struct TCard
 
 TYPED_TEST(OpenFromCardTest, TakesEveryValueAndSavesTheSameBytesBack)
 {
-    const TCard cards[] = {{"defaults", [](TDeviceSettings&) {}},
+    const TCase cards[] = {{"defaults", [](TDeviceSettings&) {}},
                            {"WS2811 low, ports off, extremes",
                             [](TDeviceSettings& s) {
                                 (void)s.SetDriverType(TDriverType::WS2811);
@@ -163,7 +163,7 @@ TYPED_TEST(OpenFromCardTest, TakesEveryValueAndSavesTheSameBytesBack)
                                 (void)s.SetBrightness(100);
                                 (void)s.SetFps(100);
                             }}};
-    for (const TCard& c : cards) {
+    for (const TCase& c : cards) {
         SCOPED_TRACE(c.name);
         this->SetUp();
         this->MoveEverything();
@@ -176,7 +176,7 @@ TYPED_TEST(OpenFromCardTest, TakesEveryValueAndSavesTheSameBytesBack)
         EXPECT_EQ(TFolderDialog::LastPrompt(), QStringLiteral("Open Directory..."));
         EXPECT_TRUE(TMessageBox::TakeRecorded().isEmpty()) << "a card that is taken shows no message";
         this->ExpectShowsCard(card);
-        EXPECT_EQ(RememberedFolder, QDir::toNativeSeparators(path));
+        EXPECT_EQ(this->card.RememberedFolder(), QDir::toNativeSeparators(path));
 
         // SAVE opens where the card was, and writes back what was read.
         this->Save(this->editor, path);
@@ -235,9 +235,9 @@ TYPED_TEST(OpenFromCardTest, RefusesAnythingElseAndChangesNothing)
     for (const TBadCard& c : cards) {
         SCOPED_TRACE(c.name);
         this->SetUp();
-        this->MoveEverything();
         const QString earlier = this->PutCard(TDeviceSettings(this->Model()), QStringLiteral("earlier"));
-        RememberedFolder = earlier;
+        this->PressOpen(earlier); // remembered, as every card opened is
+        this->MoveEverything();
         const QString path = this->PutCard(TDeviceSettings(this->Model()), QString::fromLatin1(c.name));
         const QString file = path + QLatin1Char('/') + QString::fromLatin1(c.file);
         if (c.bytes.empty())
@@ -259,12 +259,13 @@ TYPED_TEST(OpenFromCardTest, RefusesAnythingElseAndChangesNothing)
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
         EXPECT_EQ(this->Shown(), shown) << "the editor keeps every value";
         EXPECT_EQ(this->Contents(path), onCard) << "the card is only read";
-        EXPECT_EQ(RememberedFolder, earlier);
+        EXPECT_EQ(this->card.RememberedFolder(), QDir::toNativeSeparators(earlier));
     }
 
     // A folder without either file, and a cancelled dialog.
     this->SetUp();
-    RememberedFolder = this->folder.path();
+    const QString earlier = this->PutCard(TDeviceSettings(this->Model()), QStringLiteral("earlier"));
+    this->PressOpen(earlier);
     const std::string shown = this->Shown();
     this->PressOpen(this->folder.path());
     const auto boxes = TMessageBox::TakeRecorded();
@@ -273,7 +274,7 @@ TYPED_TEST(OpenFromCardTest, RefusesAnythingElseAndChangesNothing)
     this->PressOpen(QString());
     EXPECT_TRUE(TMessageBox::TakeRecorded().isEmpty());
     EXPECT_EQ(this->Shown(), shown);
-    EXPECT_EQ(RememberedFolder, this->folder.path());
+    EXPECT_EQ(this->card.RememberedFolder(), QDir::toNativeSeparators(earlier));
 }
 
 TYPED_TEST(OpenFromCardTest, OpensFromTheContextMenuAndByDropping)

@@ -144,7 +144,7 @@ TYPED_TEST(SharedEditorTest, SaveWritesTheFilesAndConfirms)
     EXPECT_EQ(shown[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(shown[0].text, QStringLiteral("Configuration successfully recorded!"));
     EXPECT_TRUE(editor->isVisible()) << "the editor stays open";
-    EXPECT_EQ(RememberedFolder, QDir::toNativeSeparators(this->folder.path()));
+    EXPECT_EQ(this->card.RememberedFolder(), QDir::toNativeSeparators(this->folder.path()));
 }
 
 TYPED_TEST(SharedEditorTest, CancelWritesNothingAndShowsNothing)
@@ -152,7 +152,7 @@ TYPED_TEST(SharedEditorTest, CancelWritesNothingAndShowsNothing)
     this->Save(this->editor, QString());
     EXPECT_TRUE(QDir(this->folder.path()).isEmpty());
     EXPECT_TRUE(TMessageBox::TakeRecorded().isEmpty());
-    EXPECT_TRUE(RememberedFolder.isEmpty());
+    EXPECT_TRUE(this->card.RememberedFolder().isEmpty());
 }
 
 TYPED_TEST(SharedEditorTest, TheDialogOpensAtTheRememberedFolderWhileItExists)
@@ -169,13 +169,13 @@ TYPED_TEST(SharedEditorTest, TheDialogOpensAtTheRememberedFolderWhileItExists)
     this->Save(editor, a);
     this->Save(editor, QString());
     EXPECT_EQ(TFolderDialog::LastStart(), QDir::toNativeSeparators(a));
-    EXPECT_EQ(RememberedFolder, QDir::toNativeSeparators(a)) << "kept on cancel";
+    EXPECT_EQ(this->card.RememberedFolder(), QDir::toNativeSeparators(a)) << "kept on cancel";
     EXPECT_EQ(TMessageBox::TakeRecorded().size(), 1) << "one confirmation, for the one save";
 
     ASSERT_TRUE(QDir(a).removeRecursively());
     this->Save(editor, QString());
     EXPECT_EQ(TFolderDialog::LastStart(), first) << "a folder that went away is forgotten";
-    EXPECT_TRUE(RememberedFolder.isEmpty());
+    EXPECT_TRUE(this->card.RememberedFolder().isEmpty());
 }
 
 TYPED_TEST(SharedEditorTest, AFailedSaveSaysWhyAndKeepsTheEarlierFiles)

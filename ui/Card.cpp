@@ -1,0 +1,77 @@
+#include "Card.h"
+
+#include "ConfigurationFiles.h"
+#include "ConfigurationReader.h"
+#include "FolderDialog.h"
+#include "MessageBox.h"
+#include "Platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString FirstFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+}
+
+} // namespace
+
+QString TCard::AskForFolder(const QString& prompt)
+{
+    // A card taken out since the last save: forget it and start afresh.
+    if (!rememberedFolder_.isEmpty() && !QFileInfo(rememberedFolder_).isDir())
+        rememberedFolder_.clear();
+    const QString start = rememberedFolder_.isEmpty() ? FirstFolder() : rememberedFolder_;
+    return TFolderDialog::GetExistingDirectory(QApplication::activeWindow(), prompt, start);
+}
+
+QString TCard::SelectFolder()
+{
+    const QString chosen = AskForFolder(QStringLiteral("Select Directory..."));
+    if (chosen.isEmpty())
+        return {};
+    rememberedFolder_ = QDir::toNativeSeparators(chosen);
+    return rememberedFolder_;
+}
+
+void TCard::Save(QWidget* editor, const TDeviceSettings& settings)
+{
+    const QString folder = SelectFolder();
+    if (folder.isEmpty())
+        return;
+    try {
+        WriteConfiguration(settings, FolderPath(folder));
+    } catch (const TWriteError& error) {
+        TMessageBox::Error(editor, QString::fromUtf8(error.what()));
+        return;
+    }
+    TMessageBox::Information(editor, QString::fromLatin1(RecordedMessage));
+}
+
+std::optional<TDeviceSettings> TCard::Open(QWidget* editor, const TDeviceSettings& current)
+{
+    const QString folder = AskForFolder(QStringLiteral("Open Directory..."));
+    if (folder.isEmpty())
+        return std::nullopt;
+    return Open(editor, folder, current);
+}
+
+std::optional<TDeviceSettings> TCard::Open(QWidget* editor, const QString& folder,
+                                           const TDeviceSettings& current)
+{
+    // Qt cannot carry an exception through its event handling: every refusal ends here.
+    try {
+        TDeviceSettings read = ReadConfiguration(FolderPath(folder), current);
+        rememberedFolder_ = QDir::toNativeSeparators(folder);
+        return read;
+    } catch (const TReadError& error) {
+        TMessageBox::Error(editor, QStringLiteral("The configuration was not opened.\n\n") +
+                                       QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+}
