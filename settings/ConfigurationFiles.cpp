@@ -145,6 +145,19 @@ bool Restore(TFileOperations& files, const path& file, const TPrevious& previous
     }
 }
 
+// What must hold before anything is written: a folder is named, and the pair in it may be replaced.
+void CheckReplaceable(TFileOperations& files, const path& folder)
+{
+    if (folder.empty())
+        throw TWriteError("Cannot write \"" + std::string(ModeFileName) + "\" and \"" +
+                          std::string(DriverTypeFileName) + "\": no folder was named");
+    // A read-only file is the card owner's way of saying "keep this"; Linux would replace it regardless,
+    // as the folder is what a rename changes.
+    for (const char* name : {ModeFileName, DriverTypeFileName})
+        if (const path file = ConfigurationFilePath(folder, name); files.WriteProtected(file))
+            Fail(file, "the file is write-protected");
+}
+
 } // namespace
 
 std::string DisplayName(const path& file)
@@ -190,6 +203,7 @@ void WriteConfiguration(const TDeviceSettings& settings, const path& folder, TFi
     const path modePath = ConfigurationFilePath(folder, ModeFileName);
     const path driverPath = ConfigurationFilePath(folder, DriverTypeFileName);
 
+    CheckReplaceable(files, folder);
     RemoveLeftovers(files, folder);
 
     // Both files are complete on the medium before either replaces its predecessor, so a full or
@@ -219,4 +233,12 @@ void WriteConfiguration(const TDeviceSettings& settings, const path& folder, TFi
     }
     if (const auto error = files.FlushFolder(folder))
         Fail(folder, error, "; the files may not be complete on the medium");
+}
+
+void CheckConfigurationFolder(const path& folder, TFileOperations& files)
+{
+    if (!folder.empty())
+        if (const auto error = files.CheckFolder(folder))
+            throw TWriteError("Cannot write into \"" + DisplayName(folder) + "\": " + error.message());
+    CheckReplaceable(files, folder);
 }

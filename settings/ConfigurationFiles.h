@@ -34,6 +34,14 @@ inline constexpr char RecordedMessage[] = "Configuration successfully recorded!"
                                                           const char* name);
 
 // Writes both files so that, once this returns, both are complete on the medium; on any failure it
-// throws TWriteError and leaves the previous pair as it was wherever the system allows.
+// throws TWriteError and leaves the previous pair as it was wherever the system allows. An empty folder
+// name (which the system would take as the root folder) and a write-protected file of the pair are
+// refused before anything is written.
 void WriteConfiguration(const TDeviceSettings& settings, const std::filesystem::path& folder,
                         TFileOperations& files = SystemFileOperations());
+
+// Whether WriteConfiguration could write into `folder`, asked without writing anything: a folder is
+// named, exists and lets files be made in it, and neither file of the pair in it is write-protected.
+// Throws TWriteError saying what stands in the way.
+void CheckConfigurationFolder(const std::filesystem::path& folder,
+                              TFileOperations& files = SystemFileOperations());

@@ -299,13 +299,21 @@ struct TPair
 
 TPair ReadPair(const path& folder, TFileOperations& files)
 {
+    // The system would take an empty name for the root folder.
+    if (folder.empty())
+        throw TReadError({}, 0, "No folder was named to read \"Mode.txt\" and \"Driver type.txt\" from.");
     const path modePath = ConfigurationFilePath(folder, ModeFileName);
     const path driverPath = ConfigurationFilePath(folder, DriverTypeFileName);
     std::optional<std::string> mode = ReadFile(files, modePath);
     std::optional<std::string> driverType = ReadFile(files, driverPath);
-    if (!mode && !driverType)
+    if (!mode && !driverType) {
+        // Neither file is there, or no folder either.
+        std::vector<path> names;
+        if (const auto error = files.ListFolder(folder, names))
+            throw TReadError(DisplayName(folder), 0, "The folder cannot be read: " + error.message() + ".");
         throw TReadError(DisplayName(folder), 0,
                          "This folder holds neither \"Mode.txt\" nor \"Driver type.txt\".");
+    }
     if (!mode || !driverType)
         throw TReadError(
             DisplayName(mode ? driverPath : modePath), 0,
@@ -316,8 +324,10 @@ TPair ReadPair(const path& folder, TFileOperations& files)
 } // namespace
 
 TReadError::TReadError(const std::string& file, int line, const std::string& reason)
-    : std::runtime_error("\"" + file + "\"" + (line > 0 ? ", line " + std::to_string(line) : std::string()) +
-                         ": " + reason),
+    : std::runtime_error(file.empty() ? reason
+                                      : "\"" + file + "\"" +
+                                            (line > 0 ? ", line " + std::to_string(line) : std::string()) +
+                                            ": " + reason),
       file_(file), line_(line), reason_(reason)
 {}
 

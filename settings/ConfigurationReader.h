@@ -17,7 +17,7 @@
 inline constexpr std::size_t ConfigurationReadLimit = 4096;
 
 // A configuration that cannot be taken: which file, which line (0: the file or folder as a whole) and
-// what is wrong, in the user's words.
+// what is wrong, in the user's words. No file at all when no folder was named.
 class TReadError : public std::runtime_error
 {
 public:

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -41,10 +42,20 @@ public:
     // The names of the folder's entries, without the folder.
     virtual std::error_code ListFolder(const std::filesystem::path& folder,
                                        std::vector<std::filesystem::path>& names) = 0;
+    // Whether `file` exists and is marked as not to be changed: no write permission in its mode at all
+    // (which is how Linux shows a FAT card's read-only attribute), or the read-only attribute on Windows.
+    // Asked of the file itself rather than of the user's rights, which let root replace anything.
+    virtual bool WriteProtected(const std::filesystem::path& file) = 0;
+    // Whether files could be made in `folder`, asked without writing anything: it exists, is a folder,
+    // and the system lets this program write into it.
+    virtual std::error_code CheckFolder(const std::filesystem::path& folder) = 0;
 };
 
-// The real file system of this platform.
+// The real file system of this platform, shared by the windows and a program's single saves.
 TFileOperations& SystemFileOperations();
+
+// The real file system with state of its own, for a save that runs beside others in another thread.
+[[nodiscard]] std::unique_ptr<TFileOperations> NewSystemFileOperations();
 
 #ifdef _WIN32
 // A Windows error (from GetLastError) as the file operations report it: the condition that the POSIX

@@ -184,6 +184,29 @@ public:
         return error;
     }
 
+    bool WriteProtected(const std::filesystem::path& file) override
+    {
+        struct stat status
+        {
+        };
+        constexpr mode_t anyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+        return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+               (status.st_mode & anyWrite) == 0;
+    }
+
+    std::error_code CheckFolder(const std::filesystem::path& folder) override
+    {
+        struct stat status
+        {
+        };
+        if (::stat(folder.c_str(), &status) != 0)
+            return LastError();
+        if (!S_ISDIR(status.st_mode))
+            return std::make_error_code(std::errc::not_a_directory);
+        // Also says EROFS for a file system mounted read-only, to root as well.
+        return ::access(folder.c_str(), W_OK | X_OK) == 0 ? std::error_code{} : LastError();
+    }
+
 private:
     std::mt19937_64 random_{std::random_device{}()};
 };
@@ -194,4 +217,9 @@ TFileOperations& SystemFileOperations()
 {
     static TPosixFileOperations operations;
     return operations;
+}
+
+std::unique_ptr<TFileOperations> NewSystemFileOperations()
+{
+    return std::make_unique<TPosixFileOperations>();
 }

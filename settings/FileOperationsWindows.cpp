@@ -276,6 +276,32 @@ public:
         return error;
     }
 
+    bool WriteProtected(const std::filesystem::path& file) override
+    {
+        const DWORD attributes = GetFileAttributesW(SystemPath(file).c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+               (attributes & FILE_ATTRIBUTE_READONLY);
+    }
+
+    std::error_code CheckFolder(const std::filesystem::path& folder) override
+    {
+        const std::wstring path = SystemPath(folder);
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            return FileError(folder);
+        if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return std::make_error_code(std::errc::not_a_directory);
+        // A folder's own read-only attribute does not keep files from being made in it; a card whose
+        // write-protect switch is on shows as a read-only volume.
+        wchar_t volume[MAX_PATH + 1] = {};
+        DWORD flags = 0;
+        if (GetVolumePathNameW(path.c_str(), volume, MAX_PATH) &&
+            GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+            (flags & FILE_READ_ONLY_VOLUME))
+            return std::make_error_code(std::errc::read_only_file_system);
+        return {};
+    }
+
 private:
     std::mt19937_64 random_{std::random_device{}()};
 };
@@ -295,4 +321,9 @@ TFileOperations& SystemFileOperations()
 {
     static TWindowsFileOperations operations;
     return operations;
+}
+
+std::unique_ptr<TFileOperations> NewSystemFileOperations()
+{
+    return std::make_unique<TWindowsFileOperations>();
 }

@@ -428,6 +428,98 @@ TEST_F(WriteConfigurationTest, AFolderInPlaceOfDriverTypeTxtPutsTheEarlierModeBa
     EXPECT_EQ(ReadFile(folder_ / "Mode.txt"), "earlier mode");
 }
 
+// Marks a file read-only the way a card's read-only attribute shows on each system, and clears the mark
+// again when it goes (Windows removes no read-only file).
+class TReadOnlyMark
+{
+public:
+    explicit TReadOnlyMark(fs::path file) : file_(std::move(file)) { Set(true); }
+    ~TReadOnlyMark() { Set(false); }
+    TReadOnlyMark(const TReadOnlyMark&) = delete;
+    TReadOnlyMark& operator=(const TReadOnlyMark&) = delete;
+
+private:
+    void Set(bool readOnly)
+    {
+        constexpr auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        fs::permissions(file_, write, readOnly ? fs::perm_options::remove : fs::perm_options::add);
+    }
+    fs::path file_;
+};
+
+// The pair stays whichever file is marked, even for root, whom the system would let replace it.
+TEST_F(WriteConfigurationTest, AWriteProtectedFileKeepsThePair)
+{
+    for (const char* marked : {"Mode.txt", "Driver type.txt"}) {
+        SCOPED_TRACE(marked);
+        WriteEarlierPair();
+        const TReadOnlyMark mark(folder_ / marked);
+        const std::string message =
+            "Cannot write " + Quoted(folder_ / marked) + ": the file is write-protected";
+        EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Sarnik), folder_), message);
+        ExpectEarlierPair();
+        try {
+            CheckConfigurationFolder(folder_);
+            ADD_FAILURE() << "no error";
+        } catch (const TWriteError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+    // A read-only file of another name is none of the save's business.
+    WriteFile(folder_ / "Mode.txt.bak", "kept");
+    const TReadOnlyMark other(folder_ / "Mode.txt.bak");
+    EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Velmo), folder_), "no error");
+    EXPECT_NO_THROW(CheckConfigurationFolder(folder_));
+}
+
+// An empty name would be the root folder to the system (or the current drive's, on Windows).
+TEST_F(WriteConfigurationTest, AnEmptyFolderIsRefusedBeforeAnythingIsTouched)
+{
+    TFaultyFileOperations files;
+    const std::string message = "Cannot write \"Mode.txt\" and \"Driver type.txt\": no folder was named";
+    EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Velmo), fs::path(), files), message);
+    EXPECT_EQ(files.Writes(), 0);
+    EXPECT_TRUE(files.Temporaries().empty());
+    try {
+        CheckConfigurationFolder(fs::path(), files);
+        ADD_FAILURE() << "no error";
+    } catch (const TWriteError& error) {
+        EXPECT_EQ(error.what(), message);
+    }
+}
+
+// Asked without writing: what the save would meet, in the words of the system.
+TEST_F(WriteConfigurationTest, CheckingAFolderWritesNothing)
+{
+    WriteFile(folder_ / "plain file", "x");
+    const struct
+    {
+        fs::path folder;
+        std::string reason; // "" for a folder that can be written
+    } cases[] = {
+        {folder_, ""},
+        {folder_ / "removed", Reason(std::errc::no_such_file_or_directory)},
+        {folder_ / "plain file", Reason(std::errc::not_a_directory)},
+    };
+    for (const auto& c : cases) {
+        TFaultyFileOperations files;
+        std::string message = "no error";
+        try {
+            CheckConfigurationFolder(c.folder, files);
+        } catch (const TWriteError& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message,
+                  c.reason.empty() ? "no error" : "Cannot write into " + Quoted(c.folder) + ": " + c.reason);
+        EXPECT_EQ(files.Writes(), 0);
+    }
+    // A folder the system will not let this program write into, such as one on a card mounted read-only.
+    TFaultyFileOperations readOnly;
+    readOnly.FailOn(TFaultyFileOperations::TCall::CheckFolder, 1, std::errc::read_only_file_system);
+    EXPECT_THROW(CheckConfigurationFolder(folder_, readOnly), TWriteError);
+    EXPECT_EQ(Entries(folder_), std::vector<std::string>{"plain file"});
+}
+
 using TCall = TFaultyFileOperations::TCall;
 
 struct TFaultCase

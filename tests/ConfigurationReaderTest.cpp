@@ -318,6 +318,24 @@ TEST_F(ReadConfigurationTest, RefusesWhatIsNotACompletePairNamingTheFile)
 {
     EXPECT_EQ(Refusal(), "\"" + folder_.string() +
                              "\": This folder holds neither \"Mode.txt\" nor \"Driver type.txt\".");
+    // A folder that is not there says so, in the system's words; no folder at all is no root folder.
+    try {
+        (void)ReadConfiguration(folder_ / "missing");
+        ADD_FAILURE() << "taken";
+    } catch (const TReadError& error) {
+        EXPECT_EQ(error.what(), "\"" + PathOf("missing") + "\": The folder cannot be read: " +
+                                    std::make_error_code(std::errc::no_such_file_or_directory).message() +
+                                    ".");
+    }
+    TFaultyFileOperations files;
+    files.FailOn(TFaultyFileOperations::TCall::ReadSmallFile, 1, std::errc::io_error);
+    try {
+        (void)ReadConfiguration(fs::path(), files);
+        ADD_FAILURE() << "taken";
+    } catch (const TReadError& error) {
+        EXPECT_STREQ(error.what(), "No folder was named to read \"Mode.txt\" and \"Driver type.txt\" from.");
+        EXPECT_EQ(error.File(), "");
+    }
 
     Put(ModeFileName, Velmo);
     EXPECT_EQ(

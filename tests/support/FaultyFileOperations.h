@@ -30,7 +30,8 @@ public:
         FlushFolder,
         ReadSmallFile,
         ReadBack,
-        ListFolder
+        ListFolder,
+        CheckFolder
     };
 
     // Fails the `occurrence`-th call (counting from 1) of the given kind.
@@ -154,6 +155,15 @@ public:
         if (auto error = Fault(TCall::ListFolder))
             return error;
         return real_.ListFolder(folder, names);
+    }
+
+    bool WriteProtected(const std::filesystem::path& file) override { return real_.WriteProtected(file); }
+
+    std::error_code CheckFolder(const std::filesystem::path& folder) override
+    {
+        if (auto error = Fault(TCall::CheckFolder))
+            return error;
+        return real_.CheckFolder(folder);
     }
 
 private:
