@@ -1,31 +1,41 @@
 #include "Check.h"
 
+#include "Command.h"
+#include "ConfigurationFiles.h"
 #include "ConfigurationFormat.h"
-#include "ConfigurationReader.h"
 #include "Console.h"
+#include "SettingsJson.h"
 
-TCheck::TCheck(CLI::App& program)
-    : TCommand(program, "check", "Say for each FOLDER whether its configuration opens, and for which model.")
-{}
-
-void TCheck::AddOptions()
+std::string FolderRefusal(const TReadError& error, const std::filesystem::path& folder)
 {
-    command_->add_option("FOLDER", folders_, "Folders holding \"Mode.txt\" and \"Driver type.txt\".")
-        ->required();
+    for (const char* name : {ModeFileName, DriverTypeFileName})
+        if (error.File() == DisplayName(ConfigurationFilePath(folder, name)))
+            return "\"" + std::string(name) + "\"" +
+                   (error.Line() > 0 ? ", line " + std::to_string(error.Line()) : std::string()) + ": " +
+                   error.Reason();
+    return error.Reason();
 }
 
-int TCheck::Run()
+int RunCheck(const TCommandLine& line)
 {
+    const bool json = line.Has("--json");
     int status = ExitSuccess;
-    for (const std::string& folder : folders_) {
+    for (const std::string& folder : line.operands) {
+        const std::filesystem::path path = PathOfArgument(folder);
+        nlohmann::ordered_json report = {{"folder", folder}};
         std::string verdict;
         try {
-            verdict = ModelName(ReadConfiguration(PathOfArgument(folder)).Model());
+            const TDeviceSettings settings = ReadConfiguration(path);
+            verdict = ModelName(settings.Model());
+            report["ok"] = true;
+            report["configuration"] = SettingsJson(settings);
         } catch (const TReadError& error) {
-            verdict = error.what();
+            verdict = FolderRefusal(error, path);
+            report["ok"] = false;
+            report["error"] = verdict;
             status = ExitFailure;
         }
-        WriteOut(folder + ": " + verdict + "\n");
+        WriteOut(json ? JsonLine(report) : ShownFolder(folder) + ": " + verdict + "\n");
     }
     return status;
 }

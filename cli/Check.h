@@ -1,17 +1,14 @@
 #pragma once
 
-#include "Command.h"
+#include "CommandLine.h"
+#include "ConfigurationReader.h"
 
-#include <vector>
+#include <filesystem>
+#include <string>
 
-// parvenix-cli check FOLDER...: whether each card's pair opens, and which model it is for.
-class TCheck : public TCommand
-{
-public:
-    explicit TCheck(CLI::App& program);
-    [[nodiscard]] int Run() override;
+// parvenix-cli check [--json] FOLDER...: whether each card's pair opens, and which model it is for.
+[[nodiscard]] int RunCheck(const TCommandLine& line);
 
-private:
-    void AddOptions() override;
-    std::vector<std::string> folders_;
-};
+// A refusal of the pair in `folder` as a line about that folder says it: the file by its name alone and
+// the line ("\"Mode.txt\", line 3: ..."), or what is wrong with the folder as a whole.
+[[nodiscard]] std::string FolderRefusal(const TReadError& error, const std::filesystem::path& folder);

@@ -1,9 +1,9 @@
 #include "SettingValues.h"
 
 #include "Command.h"
+#include "CommandLine.h"
 #include "ConfigurationFormat.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -14,44 +14,126 @@ template <typename T> void Take(std::optional<TAsked<T>>& value, const std::opti
         value = over;
 }
 
-void CheckRange(const std::optional<TAsked<std::int64_t>>& value, std::int64_t min, std::int64_t max)
+std::string Range(int min, int max)
 {
-    if (value && (value->value < min || value->value > max))
-        throw TUsageError(value->by + " " + std::to_string(value->value) + " is outside " +
-                          std::to_string(min) + " to " + std::to_string(max) + ".");
+    return std::to_string(min) + " to " + std::to_string(max);
 }
 
-void CheckPort(const std::optional<TAsked<TPortPair>>& port)
+[[noreturn]] void Refuse(const TGiven& given, const std::string& expected)
 {
-    if (!port)
+    throw TUsageError(given.by + " should be " + expected + ", not " + given.shown + ".");
+}
+
+enum class TNumberText
+{
+    NotANumber,
+    OutOfRange,
+    InRange
+};
+
+// Decimal digits, no sign or leading zero, as the files write numbers; any length.
+TNumberText ReadNumber(std::string_view text, int min, int max, int& value)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos ||
+        (text.size() > 1 && text.front() == '0'))
+        return TNumberText::NotANumber;
+    long long number = 0;
+    for (const char c : text) {
+        number = number * 10 + (c - '0');
+        if (number > max)
+            return TNumberText::OutOfRange;
+    }
+    if (number < min)
+        return TNumberText::OutOfRange;
+    value = static_cast<int>(number);
+    return TNumberText::InRange;
+}
+
+std::string AsciiLower(std::string_view word)
+{
+    std::string lower(word);
+    for (char& c : lower)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return lower;
+}
+
+// The index of `text` among `words`, in any case.
+std::optional<std::size_t> WordIndex(std::string_view text, const std::vector<std::string>& words)
+{
+    const std::string lower = AsciiLower(text);
+    for (std::size_t n = 0; n < words.size(); ++n)
+        if (AsciiLower(words[n]) == lower)
+            return n;
+    return std::nullopt;
+}
+
+template <typename T>
+T WordValue(std::string_view text, const TGiven& given, const std::vector<std::string>& words)
+{
+    const auto index = WordIndex(text, words);
+    if (!index)
+        Refuse(given, words.size() > 3 ? "one of " + OneOf(words) : OneOf(words));
+    return static_cast<T>(*index);
+}
+
+void SetPort(TDeviceSettings& settings, TPort port, const std::optional<TAsked<TPortRange>>& pair)
+{
+    if (!pair)
         return;
-    // Beyond an int, it is outside the range all the same.
-    const auto clip = [](std::int64_t n) {
-        return static_cast<int>(std::clamp<std::int64_t>(n, -1, 1 << 20));
-    };
-    if (const auto fault = PortRangeFault(clip(port->value.start), clip(port->value.end)))
-        throw TUsageError(port->by + " " + std::to_string(port->value.start) + "," +
-                          std::to_string(port->value.end) + ": " + *fault);
+    // Start first: from a consistent range, the pair rules then leave exactly the pair asked for.
+    (void)settings.SetRangeStart(port, pair->value.start);
+    (void)settings.SetRangeEnd(port, pair->value.end);
+    if (settings.Range(port) != pair->value)
+        throw std::logic_error("the pair rules did not end at " + pair->given.by + "'s pair");
 }
 
 template <typename T> void CheckSarnikOnly(const std::optional<TAsked<T>>& value, TDeviceModel model)
 {
     if (value && model != TDeviceModel::Sarnik)
-        throw TUsageError(value->by + " is for a Sarnik only; this is a " + std::string(ModelName(model)) +
-                          ".");
+        throw TUsageError(value->given.by + " is for a Sarnik only; this is a " +
+                          std::string(ModelName(model)) + ".");
 }
 
-void SetPort(TDeviceSettings& settings, TPort port, const std::optional<TAsked<TPortPair>>& pair)
+// Whichever asked value or the record's origin set what another value depends on.
+template <typename T> std::string Source(const std::optional<TAsked<T>>& value, const std::string& origin)
 {
-    if (!pair)
-        return;
-    const TPortRange asked{static_cast<std::uint16_t>(pair->value.start),
-                           static_cast<std::uint16_t>(pair->value.end)};
-    // Start first: from a consistent range, the pair rules then leave exactly the pair asked for.
-    (void)settings.SetRangeStart(port, asked.start);
-    (void)settings.SetRangeEnd(port, asked.end);
-    if (settings.Range(port) != asked)
-        throw std::logic_error("the pair rules did not end at " + pair->by + "'s pair");
+    return value ? value->given.by : origin;
+}
+
+template <typename T, typename U>
+void CheckApplies(const std::optional<TAsked<T>>& value, bool applies, const std::string& what,
+                  const std::optional<TAsked<U>>& decider, const std::string& origin, const std::string& rule)
+{
+    if (value && !applies)
+        throw TUsageError(value->given.by + " " + value->given.shown + " does not apply to " + what + " (" +
+                          Source(decider, origin) + "): " + rule + ".");
+}
+
+// The words of those among `all` for which `has` holds.
+template <typename T, typename Has, typename Word>
+std::vector<std::string> Those(std::initializer_list<T> all, Has has, Word word)
+{
+    std::vector<std::string> words;
+    for (const T value : all)
+        if (has(value))
+            words.emplace_back(word(value));
+    return words;
+}
+
+std::vector<TDriverType> DriverTypes()
+{
+    std::vector<TDriverType> types;
+    for (int type = 0; type < DriverTypeCount; ++type)
+        types.push_back(static_cast<TDriverType>(type));
+    return types;
+}
+
+std::string Listed(const std::vector<std::string>& words, const std::string& last)
+{
+    std::string text;
+    for (std::size_t n = 0; n < words.size(); ++n)
+        text += (n == 0 ? "" : n + 1 == words.size() ? last : ", ") + words[n];
+    return text;
 }
 
 } // namespace
@@ -70,26 +152,95 @@ void Overlay(TAskedValues& values, const TAskedValues& over)
     Take(values.brChange, over.brChange);
 }
 
+int NumberValue(std::string_view text, const TGiven& given, int min, int max)
+{
+    int value = 0;
+    switch (ReadNumber(text, min, max, value)) {
+    case TNumberText::NotANumber:
+        Refuse(given, "a whole number from " + Range(min, max));
+    case TNumberText::OutOfRange:
+        throw TUsageError(given.by + " " + given.shown + " is outside " + Range(min, max) + ".");
+    case TNumberText::InRange:
+        break;
+    }
+    return value;
+}
+
+TPortRange PortValue(std::string_view text, const TGiven& given)
+{
+    if (AsciiLower(text) == "off")
+        return {};
+    const std::size_t comma = text.find(PortSeparator);
+    if (comma == std::string_view::npos)
+        Refuse(given, "START,END or off");
+    const std::string_view start = text.substr(0, comma);
+    const std::string_view end = text.substr(comma + 1);
+    int numbers[2] = {};
+    const char* const names[] = {"start", "end"};
+    for (int n = 0; n < 2; ++n)
+        switch (ReadNumber(n == 0 ? start : end, 0, PortMax, numbers[n])) {
+        case TNumberText::NotANumber:
+            Refuse(given, "START,END of whole numbers from " + Range(0, PortMax) + ", or off");
+        case TNumberText::OutOfRange:
+            throw TUsageError(given.by + " " + given.shown + ": its " + names[n] + " " +
+                              Shown(n == 0 ? start : end) + " is outside " + Range(0, PortMax) + ".");
+        case TNumberText::InRange:
+            break;
+        }
+    if (const auto fault = PortRangeFault(numbers[0], numbers[1]))
+        throw TUsageError(given.by + " " + given.shown + ": " + *fault);
+    return {static_cast<std::uint16_t>(numbers[0]), static_cast<std::uint16_t>(numbers[1])};
+}
+
+TPortRange PortValue(std::string_view start, const TGiven& startGiven, std::string_view end,
+                     const TGiven& endGiven, const TGiven& given)
+{
+    const int first = NumberValue(start, startGiven, 0, PortMax);
+    const int last = NumberValue(end, endGiven, 0, PortMax);
+    if (const auto fault = PortRangeFault(first, last))
+        throw TUsageError(given.by + " " + given.shown + ": " + *fault);
+    return {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last)};
+}
+
+TDeviceModel ModelValue(std::string_view text, const TGiven& given)
+{
+    return WordValue<TDeviceModel>(text, given, ModelWords());
+}
+
+TDriverType DriverTypeValue(std::string_view text, const TGiven& given)
+{
+    return WordValue<TDriverType>(text, given, DriverTypeWords());
+}
+
+TSpeed SpeedValue(std::string_view text, const TGiven& given)
+{
+    return WordValue<TSpeed>(text, given, SpeedWords());
+}
+
+TRfMode RfModeValue(std::string_view text, const TGiven& given)
+{
+    return WordValue<TRfMode>(text, given, RfModeWords());
+}
+
+bool SwitchValue(std::string_view text, const TGiven& given)
+{
+    return WordValue<int>(text, given, SwitchWords()) == 0;
+}
+
 void CheckValues(const TAskedValues& values, TDeviceModel model)
 {
     CheckSarnikOnly(values.dmxEnd, model);
     CheckSarnikOnly(values.rfMode, model);
     CheckSarnikOnly(values.rfChannel, model);
     CheckSarnikOnly(values.brChange, model);
-    CheckRange(values.brightness, 0, BrightnessMax);
-    CheckRange(values.fps, FpsMin, FpsMax);
-    CheckPort(values.portD);
-    CheckPort(values.portS);
-    CheckRange(values.dmxEnd, 0, DmxMax);
-    CheckRange(values.rfChannel, RfChannelMin, RfChannelMax);
 }
 
-void ApplyValues(const TAskedValues& values, TDeviceSettings& settings)
+void ApplyValues(const TAskedValues& values, TDeviceSettings& settings, const std::string& origin)
 {
     if (values.brightness)
-        (void)settings.SetBrightness(static_cast<int>(values.brightness->value));
+        (void)settings.SetBrightness(values.brightness->value);
     if (values.fps)
-        (void)settings.SetFps(static_cast<int>(values.fps->value));
+        (void)settings.SetFps(values.fps->value);
     SetPort(settings, TPort::D, values.portD);
     SetPort(settings, TPort::S, values.portS);
     if (values.driverType)
@@ -97,13 +248,33 @@ void ApplyValues(const TAskedValues& values, TDeviceSettings& settings)
     if (values.speed)
         (void)settings.SetSpeed(values.speed->value);
     if (values.dmxEnd)
-        (void)settings.SetDmxEnd(static_cast<int>(values.dmxEnd->value));
+        (void)settings.SetDmxEnd(values.dmxEnd->value);
     if (values.rfMode)
         (void)settings.SetRfMode(values.rfMode->value);
     if (values.rfChannel)
-        (void)settings.SetRfChannel(static_cast<int>(values.rfChannel->value));
+        (void)settings.SetRfChannel(values.rfChannel->value);
     if (values.brChange)
         settings.SetBrChange(values.brChange->value);
+
+    const TDriverType chip = settings.DriverType();
+    std::vector<std::string> withSpeed;
+    for (const TDriverType type : DriverTypes())
+        if (HasSpeed(type))
+            withSpeed.emplace_back(DriverTypeName(type));
+    CheckApplies(values.speed, HasSpeed(chip), std::string(DriverTypeName(chip)), values.driverType, origin,
+                 "only " + AllOf(withSpeed) + (withSpeed.size() > 1 ? " have" : " has") + " a speed");
+
+    const TRfMode mode = settings.RfMode();
+    const auto modes = {TRfMode::None, TRfMode::Master, TRfMode::Slave};
+    const std::string modeName = "radio mode " + std::string(RfModeWord(mode));
+    const std::vector<std::string> withChannel = Those(
+        modes, [](TRfMode m) { return HasChannel(m); }, RfModeWord);
+    CheckApplies(values.rfChannel, HasChannel(mode), modeName, values.rfMode, origin,
+                 "only " + AllOf(withChannel) + (withChannel.size() > 1 ? " have" : " has") + " a channel");
+    const std::vector<std::string> withBrChange = Those(
+        modes, [](TRfMode m) { return HasBrChange(m); }, RfModeWord);
+    CheckApplies(values.brChange, HasBrChange(mode), modeName, values.rfMode, origin,
+                 "only " + AllOf(withBrChange) + (withBrChange.size() > 1 ? " have" : " has") + " BR change");
 }
 
 std::string_view SpeedWord(TSpeed speed)
@@ -117,18 +288,53 @@ std::string_view RfModeWord(TRfMode mode)
     return mode == TRfMode::None ? "None" : RfModeLine(mode);
 }
 
-std::optional<TSpeed> SpeedOfWord(std::string_view word)
+std::string_view SwitchWord(bool on)
 {
-    for (const TSpeed speed : {TSpeed::High, TSpeed::Low})
-        if (word == SpeedWord(speed))
-            return speed;
-    return std::nullopt;
+    return on ? "on" : "off";
 }
 
-std::optional<TRfMode> RfModeOfWord(std::string_view word)
+std::string OneOf(const std::vector<std::string>& words)
 {
-    for (const TRfMode mode : {TRfMode::None, TRfMode::Master, TRfMode::Slave})
-        if (word == RfModeWord(mode))
-            return mode;
-    return std::nullopt;
+    return Listed(words, " or ");
+}
+
+std::string AllOf(const std::vector<std::string>& words)
+{
+    return Listed(words, " and ");
+}
+
+std::vector<std::string> DriverTypeWords()
+{
+    std::vector<std::string> words;
+    for (const TDriverType type : DriverTypes())
+        words.emplace_back(DriverTypeName(type));
+    return words;
+}
+
+std::vector<std::string> RfModeWords()
+{
+    return Those(
+        {TRfMode::None, TRfMode::Master, TRfMode::Slave}, [](TRfMode) { return true; }, RfModeWord);
+}
+
+std::vector<std::string> ModelWords()
+{
+    return {std::string(ModelName(TDeviceModel::Velmo)), std::string(ModelName(TDeviceModel::Sarnik))};
+}
+
+std::vector<std::string> SpeedWords()
+{
+    return {std::string(SpeedWord(TSpeed::High)), std::string(SpeedWord(TSpeed::Low))};
+}
+
+std::vector<std::string> SwitchWords()
+{
+    return {std::string(SwitchWord(true)), std::string(SwitchWord(false))};
+}
+
+std::vector<std::string> Lower(std::vector<std::string> words)
+{
+    for (std::string& word : words)
+        word = AsciiLower(word);
+    return words;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-// The settings as one JSON object, as `show --json` prints it and `write --json` takes it:
+// The settings as one JSON object, as `show --json` prints it and `write --from` takes it:
 //   {"model": "Sarnik", "brightness": 50, "fps": 30, "portD": {"start": 1, "end": 1024},
 //    "portS": {"start": 1025, "end": 2048}, "driver": "WS2811", "speed": "High",
 //    "dmxEnd": 170, "rfMode": "Slave", "rfChannel": 3, "brChange": true}
@@ -20,10 +20,15 @@
 
 struct TJsonSettings
 {
-    std::optional<TDeviceModel> model;
+    std::optional<TAsked<TDeviceModel>> model;
     TAskedValues values;
 };
 
-// The model and values of a JSON object; `source` names it in messages. Throws TUsageError for text that is
-// not one JSON object, an unknown key or a value of the wrong type; the values are checked by CheckValues.
+// The model and values of a JSON object; `source` names it in messages ("card.json", "standard input").
+// Throws TUsageError for text that is not JSON (naming the line and column), not one object, a key given
+// twice, an unknown key, or a value that its key does not take; a value in any key's range is checked
+// against the rest by CheckValues and ApplyValues.
 [[nodiscard]] TJsonSettings ParseSettingsJson(std::string_view text, const std::string& source);
+
+// One line of JSON, with any bytes of a name that are not UTF-8 replaced rather than refused.
+[[nodiscard]] std::string JsonLine(const nlohmann::ordered_json& json);

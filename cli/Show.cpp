@@ -1,14 +1,12 @@
 #include "Show.h"
 
+#include "Command.h"
 #include "ConfigurationFormat.h"
 #include "ConfigurationReader.h"
 #include "Console.h"
 #include "SettingValues.h"
 #include "SettingsJson.h"
 
-namespace {
-
-// One line per value, in the editors' words; only what the card's files state.
 std::string SettingsText(const TDeviceSettings& settings)
 {
     std::string text = "Model: " + std::string(ModelName(settings.Model())) + "\n";
@@ -32,26 +30,13 @@ std::string SettingsText(const TDeviceSettings& settings)
     if (HasChannel(settings.RfMode()))
         line("RF CHANNEL: ", std::string(ChannelPrefix) + std::to_string(settings.RfChannel()));
     if (HasBrChange(settings.RfMode()))
-        line("BR change: ", settings.BrChange() ? "on" : "off");
+        line("BR change: ", std::string(SwitchWord(settings.BrChange())));
     return text;
 }
 
-} // namespace
-
-TShow::TShow(CLI::App& program)
-    : TCommand(program, "show", "Print the configuration that the card in FOLDER holds.")
-{}
-
-void TShow::AddOptions()
+int RunShow(const TCommandLine& line)
 {
-    command_->add_flag("--json", json_, "Print it as one JSON object, as `write --json` takes it.");
-    command_->add_option("FOLDER", folder_, "The folder holding \"Mode.txt\" and \"Driver type.txt\".")
-        ->required();
-}
-
-int TShow::Run()
-{
-    const TDeviceSettings settings = ReadConfiguration(PathOfArgument(folder_));
-    WriteOut(json_ ? SettingsJson(settings).dump() + "\n" : SettingsText(settings));
+    const TDeviceSettings settings = ReadConfiguration(PathOfArgument(line.operands.front()));
+    WriteOut(line.Has("--json") ? JsonLine(SettingsJson(settings)) : SettingsText(settings));
     return ExitSuccess;
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "Command.h"
+#include "CommandLine.h"
+#include "DeviceSettings.h"
+
+#include <string>
 
 // parvenix-cli show [--json] FOLDER: what the card in FOLDER holds.
-class TShow : public TCommand
-{
-public:
-    explicit TShow(CLI::App& program);
-    [[nodiscard]] int Run() override;
+[[nodiscard]] int RunShow(const TCommandLine& line);
 
-private:
-    void AddOptions() override;
-    bool json_ = false;
-    std::string folder_;
-};
+// One line per value, in the editors' words; only what the card's files state.
+[[nodiscard]] std::string SettingsText(const TDeviceSettings& settings);

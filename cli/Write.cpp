@@ -1,237 +1,175 @@
 #include "Write.h"
 
+#include "Command.h"
 #include "ConfigurationFiles.h"
 #include "ConfigurationFormat.h"
 #include "ConfigurationReader.h"
 #include "Console.h"
+#include "Interruption.h"
+#include "OrderedBatch.h"
+#include "SettingValues.h"
 #include "SettingsJson.h"
 
-#include <charconv>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// Numbers as the files write them: decimal digits without a sign or a leading zero (the parser would
-// otherwise take 010 as octal).
-const CLI::Validator DecimalNumber(
-    [](const std::string& text) {
-        const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-        return digits && (text.size() == 1 || text.front() != '0')
-                   ? std::string()
-                   : "a whole number such as 50 was expected, not " + text;
-    },
-    "");
-
-std::optional<std::int64_t> Decimal(std::string_view text)
+TGiven GivenOption(const char* name, const std::string& text)
 {
-    std::int64_t value = 0;
-    if (text.empty() || (text.size() > 1 && text.front() == '0'))
-        return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return {name, Shown(text)};
 }
 
-// "START,END", or "off" for 0,0.
-std::optional<TPortPair> PortPair(std::string_view text)
+// The values asked for among the options.
+TAskedValues OptionValues(const TCommandLine& line)
 {
-    if (text == "off")
-        return TPortPair{0, 0};
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos)
-        return std::nullopt;
-    const auto start = Decimal(text.substr(0, comma));
-    const auto end = Decimal(text.substr(comma + 1));
-    if (!start || !end)
-        return std::nullopt;
-    return TPortPair{*start, *end};
+    TAskedValues values;
+    const auto read = [&line](const char* name, auto& value, auto reader) {
+        if (const std::string* text = line.Value(name))
+            value.emplace(reader(*text, GivenOption(name, *text)), GivenOption(name, *text));
+    };
+    const auto number = [](int min, int max) {
+        return [min, max](std::string_view text, const TGiven& given) {
+            return NumberValue(text, given, min, max);
+        };
+    };
+    read("--brightness", values.brightness, number(0, BrightnessMax));
+    read("--fps", values.fps, number(FpsMin, FpsMax));
+    const auto port = [](std::string_view text, const TGiven& given) { return PortValue(text, given); };
+    read("--port-d", values.portD, port);
+    read("--port-s", values.portS, port);
+    read("--driver", values.driverType, DriverTypeValue);
+    read("--speed", values.speed, SpeedValue);
+    read("--dmx-end", values.dmxEnd, number(0, DmxMax));
+    read("--radio", values.rfMode, RfModeValue);
+    read("--channel", values.rfChannel, number(RfChannelMin, RfChannelMax));
+    read("--br-change", values.brChange, SwitchValue);
+    return values;
 }
 
-const CLI::Validator PortText(
-    [](const std::string& text) {
-        return PortPair(text) ? std::string() : "START,END or off was expected, not " + text;
-    },
-    "");
-
-std::vector<std::string> DriverTypeNames()
+// What --from names: a card, or the JSON object in a file or on standard input.
+struct TSource
 {
-    std::vector<std::string> names;
-    for (int type = 0; type < DriverTypeCount; ++type)
-        names.emplace_back(DriverTypeName(static_cast<TDriverType>(type)));
-    return names;
-}
+    std::optional<TDeviceSettings> card;
+    std::optional<TJsonSettings> json;
+    std::string name;
+};
 
-std::string Lower(std::string_view word)
+TSource ReadSource(const std::string& from)
 {
-    std::string lower(word);
-    for (char& c : lower)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return lower;
-}
-
-// Every word as the command line spells it.
-std::vector<std::string> LowerWords(std::initializer_list<std::string_view> words)
-{
-    std::vector<std::string> lower;
-    for (const std::string_view word : words)
-        lower.push_back(Lower(word));
-    return lower;
-}
-
-std::string FileText(const std::string& file)
-{
-    if (file == "-") {
-        std::string bytes;
-        char buffer[4096];
-        for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;)
-            bytes.append(buffer, count);
-        return bytes;
+    std::string text;
+    std::error_code error;
+    if (from == "-") {
+        error = ReadStandardInput(text);
+        if (!error)
+            return {std::nullopt, ParseSettingsJson(text, "standard input"), "standard input"};
+    } else {
+        const std::filesystem::path path = PathOfArgument(from);
+        std::error_code unknown;
+        if (std::filesystem::is_directory(path, unknown))
+            return {ReadConfiguration(path), std::nullopt, "the card in " + ShownFolder(from)};
+        error = ReadWholeFile(path, text);
+        if (!error)
+            return {std::nullopt, ParseSettingsJson(text, Shown(from)), Shown(from)};
     }
-    std::ifstream stream(PathOfArgument(file), std::ios::binary);
-    std::ostringstream bytes;
-    if (!(stream && bytes << stream.rdbuf()))
-        throw TUsageError("--json " + file + ": the file cannot be read.");
-    return bytes.str();
+    throw TUsageError(
+        "--from " + Shown(from) + ": " +
+        (error == std::errc::file_too_large ? "larger than any JSON object of settings" : error.message()) +
+        ".");
 }
 
-template <typename T> std::optional<TAsked<T>> Given(const CLI::App* command, const char* name, T value)
+// Both files' text as a terminal shows it: each line on its own, what ends it said once.
+std::string FilesText(const TDeviceSettings& settings)
 {
-    if (command->count(name) == 0)
-        return std::nullopt;
-    return TAsked<T>{value, name};
+    std::string mode = ModeText(settings);
+    for (std::size_t at; (at = mode.find(LineEnd)) != std::string::npos;)
+        mode.replace(at, LineEnd.size(), "\n");
+    return "==> " + std::string(ModeFileName) + " <== (every line ends with CR LF)\n" + mode + "==> " +
+           std::string(DriverTypeFileName) + " <== (no line end)\n" + DriverTypeText(settings) + "\n";
 }
 
 } // namespace
 
-TWrite::TWrite(CLI::App& program)
-    : TCommand(program, "write", "Write \"Mode.txt\" and \"Driver type.txt\" into every FOLDER.")
-{}
-
-void TWrite::AddOptions()
-{
-    CLI::App& c = *command_;
-    c.add_option("--model", model_, "The model: velmo or sarnik.")
-        ->check(CLI::IsMember(LowerWords({ModelName(TDeviceModel::Velmo), ModelName(TDeviceModel::Sarnik)})));
-    CLI::Option* from = c.add_option("--from", from_, "Start from the configuration on the card in FOLDER.")
-                            ->type_name("FOLDER");
-    c.add_option("--json", json_,
-                 "Start from a JSON object as `show --json` prints it; - reads standard input.")
-        ->type_name("FILE")
-        ->excludes(from);
-
-    c.add_option("--brightness", brightness_, "Brightness in percent, 0 to 100.")
-        ->type_name("N")
-        ->check(DecimalNumber);
-    c.add_option("--fps", fps_, "Frames per second, 1 to 100.")->type_name("N")->check(DecimalNumber);
-    c.add_option("--port-d", portD_, "PORT D's start and end, 1 <= START <= END <= 2048, or off (0,0).")
-        ->type_name("START,END")
-        ->check(PortText);
-    c.add_option("--port-s", portS_, "PORT S's start and end, as --port-d.")
-        ->type_name("START,END")
-        ->check(PortText);
-    c.add_option("--driver", driver_, "The driver chip, WS2801 to SK9822.")
-        ->check(CLI::IsMember(DriverTypeNames()));
-    c.add_option("--speed", speed_, "The speed of WS2811 and UCS1903: high or low.")
-        ->check(CLI::IsMember(LowerWords({SpeedWord(TSpeed::High), SpeedWord(TSpeed::Low)})));
-    c.add_option("--dmx-end", dmxEnd_, "Sarnik: the DMX range's end, 0 to 170.")
-        ->type_name("N")
-        ->check(DecimalNumber);
-    c.add_option("--radio", radio_, "Sarnik: the radio mode, none, master or slave.")
-        ->check(CLI::IsMember(LowerWords(
-            {RfModeWord(TRfMode::None), RfModeWord(TRfMode::Master), RfModeWord(TRfMode::Slave)})));
-    c.add_option("--channel", channel_, "Sarnik: the radio channel, 1 to 8.")
-        ->type_name("N")
-        ->check(DecimalNumber);
-    c.add_option("--br-change", brChange_,
-                 "Sarnik: whether a slave follows the master's brightness, on or off.")
-        ->check(CLI::IsMember({"on", "off"}));
-
-    c.add_flag("--dry-run", dryRun_, "Print both files' text and write nothing.");
-    c.add_option("FOLDER", folders_, "The folders to write into; each must exist.")->required();
-}
-
-TAskedValues TWrite::OptionValues() const
-{
-    const CLI::App* c = command_;
-    TAskedValues values;
-    values.brightness = Given<std::int64_t>(c, "--brightness", brightness_);
-    values.fps = Given<std::int64_t>(c, "--fps", fps_);
-    if (c->count("--port-d"))
-        values.portD = Given(c, "--port-d", *PortPair(portD_));
-    if (c->count("--port-s"))
-        values.portS = Given(c, "--port-s", *PortPair(portS_));
-    if (c->count("--driver"))
-        values.driverType = Given(c, "--driver", *DriverTypeOfName(driver_));
-    if (c->count("--speed"))
-        values.speed = Given(c, "--speed", speed_ == "high" ? TSpeed::High : TSpeed::Low);
-    values.dmxEnd = Given<std::int64_t>(c, "--dmx-end", dmxEnd_);
-    for (const TRfMode mode : {TRfMode::None, TRfMode::Master, TRfMode::Slave})
-        if (c->count("--radio") && radio_ == Lower(RfModeWord(mode)))
-            values.rfMode = Given(c, "--radio", mode);
-    values.rfChannel = Given<std::int64_t>(c, "--channel", channel_);
-    values.brChange = Given(c, "--br-change", brChange_ == "on");
-    return values;
-}
-
-TDeviceSettings TWrite::Settings() const
+TDeviceSettings WriteSettings(const TCommandLine& line)
 {
     // Each source of the model, with how a message names it.
     std::vector<std::pair<TDeviceModel, std::string>> models;
-    if (!model_.empty())
-        models.emplace_back(model_ == "sarnik" ? TDeviceModel::Sarnik : TDeviceModel::Velmo,
-                            "--model " + model_);
+    if (const std::string* model = line.Value("--model"))
+        models.emplace_back(ModelValue(*model, GivenOption("--model", *model)), "--model " + Shown(*model));
 
-    std::optional<TDeviceSettings> card;
-    if (!from_.empty()) {
-        card = ReadConfiguration(PathOfArgument(from_));
-        models.emplace_back(card->Model(), "the card in " + from_);
-    }
+    TSource source;
     TAskedValues values;
-    if (!json_.empty()) {
-        const std::string source = json_ == "-" ? "the JSON on standard input" : json_;
-        TJsonSettings json = ParseSettingsJson(FileText(json_), source);
-        if (json.model)
-            models.emplace_back(*json.model, source);
-        values = std::move(json.values);
+    if (const std::string* from = line.Value("--from")) {
+        source = ReadSource(*from);
+        if (source.card)
+            models.emplace_back(source.card->Model(), source.name);
+        if (source.json && source.json->model)
+            models.emplace_back(source.json->model->value, source.name);
+        if (source.json)
+            values = source.json->values;
     }
-    Overlay(values, OptionValues());
+    Overlay(values, OptionValues(line));
 
     if (models.empty())
-        throw TUsageError(
-            "Which model? Give --model velmo or --model sarnik, --from a card, or \"model\" in the "
-            "JSON object.");
+        throw TUsageError("Which model? Give --model velmo or --model sarnik, or --from a card or a JSON "
+                          "object with \"model\".");
     const TDeviceModel model = models.front().first;
-    for (const auto& [other, source] : models)
+    for (const auto& [other, by] : models)
         if (other != model)
             throw TUsageError(models.front().second + " is for a " + std::string(ModelName(model)) +
-                              ", but " + source + " is for a " + std::string(ModelName(other)) + ".");
+                              ", but " + by + " is for a " + std::string(ModelName(other)) + ".");
 
     CheckValues(values, model);
-    TDeviceSettings settings = card ? *card : TDeviceSettings(model);
-    ApplyValues(values, settings);
+    TDeviceSettings settings = source.card ? *source.card : TDeviceSettings(model);
+    ApplyValues(values, settings, source.card ? source.name : "the default");
     return settings;
 }
 
-int TWrite::Run()
+int RunWrite(const TCommandLine& line)
 {
-    const TDeviceSettings settings = Settings();
-    if (dryRun_) {
-        WriteOut("==> " + std::string(ModeFileName) + " <==\n" + ModeText(settings) + "==> " +
-                 std::string(DriverTypeFileName) + " <==\n" + DriverTypeText(settings) + "\n");
-        return ExitSuccess;
-    }
-    int status = ExitSuccess;
-    for (const std::string& folder : folders_) {
+    const TDeviceSettings settings = WriteSettings(line);
+    const std::vector<std::string>& folders = line.operands;
+    const bool json = line.Has("--json");
+    const bool dryRun = line.Has("--dry-run");
+    if (dryRun && !json)
+        WriteOut(FilesText(settings));
+    else if (!dryRun)
+        CatchInterruptions();
+
+    // Where a folder failed, why.
+    std::vector<std::optional<std::string>> failures(folders.size());
+    const auto work = [&](std::size_t n) {
         try {
-            WriteConfiguration(settings, PathOfArgument(folder));
-            WriteOut(folder + ": " + RecordedMessage + "\n");
-        } catch (const TWriteError& error) {
-            WriteError(folder + ": " + error.what() + "\n");
-            status = ExitFailure;
+            const std::filesystem::path folder = PathOfArgument(folders[n]);
+            if (dryRun) {
+                CheckConfigurationFolder(folder);
+            } else {
+                const auto files = NewSystemFileOperations();
+                WriteConfiguration(settings, folder, *files);
+            }
+        } catch (const std::exception& error) {
+            failures[n] = error.what();
         }
-    }
+    };
+    int status = ExitSuccess;
+    const auto report = [&](std::size_t n, bool started) {
+        if (!started)
+            failures[n] = "not written: interrupted before this card was started";
+        const std::optional<std::string>& failure = failures[n];
+        if (failure)
+            status = ExitFailure;
+        if (json) {
+            nlohmann::ordered_json object = {{"folder", folders[n]}, {"ok", !failure}};
+            if (failure)
+                object["error"] = *failure;
+            WriteOut(JsonLine(object));
+        } else if (failure) {
+            WriteError(ShownFolder(folders[n]) + ": " + *failure + "\n");
+        } else {
+            WriteOut(ShownFolder(folders[n]) + ": " + (dryRun ? "can be written" : RecordedMessage) + "\n");
+        }
+    };
+    RunInOrder(folders.size(), dryRun ? 1 : CardsAtOnce, work, report,
+               [dryRun] { return !dryRun && Interrupted(); });
     return status;
 }

@@ -1,39 +1,17 @@
 #pragma once
 
-#include "Command.h"
+#include "CommandLine.h"
 #include "DeviceSettings.h"
-#include "SettingValues.h"
 
-#include <vector>
+#include <cstddef>
 
-// parvenix-cli write [--model M] [--from FOLDER | --json FILE] [VALUES] [--dry-run] FOLDER...: the pair
-// for the model's defaults, a card or a JSON object, with the values asked for, written into every FOLDER.
-class TWrite : public TCommand
-{
-public:
-    explicit TWrite(CLI::App& program);
-    [[nodiscard]] int Run() override;
+// parvenix-cli write [--model M] [--from SOURCE] [VALUES] [--dry-run] [--json] FOLDER...: the pair for the
+// model's defaults, a card or a JSON object, with the values asked for, written into every FOLDER.
+[[nodiscard]] int RunWrite(const TCommandLine& line);
 
-private:
-    void AddOptions() override;
-    // The settings to write, every value checked; throws TUsageError, or TReadError for the --from card.
-    [[nodiscard]] TDeviceSettings Settings() const;
-    // The values asked for among the options.
-    [[nodiscard]] TAskedValues OptionValues() const;
+// The settings the command line asks for, every value checked. Throws TUsageError, or TReadError for the
+// card of --from.
+[[nodiscard]] TDeviceSettings WriteSettings(const TCommandLine& line);
 
-    std::string model_;
-    std::string from_;
-    std::string json_;
-    int brightness_ = 0;
-    int fps_ = 0;
-    std::string portD_;
-    std::string portS_;
-    std::string driver_;
-    std::string speed_;
-    int dmxEnd_ = 0;
-    std::string radio_;
-    int channel_ = 0;
-    std::string brChange_;
-    bool dryRun_ = false;
-    std::vector<std::string> folders_;
-};
+// The most cards written at once: each waits on its own device, so more at once costs little more time.
+inline constexpr std::size_t CardsAtOnce = 64;

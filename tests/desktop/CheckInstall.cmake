@@ -48,9 +48,11 @@ if(NOT IS_ABSOLUTE "${program}")
     set(program "bin/${program}")
 endif()
 expect_file("${program}")
-# The command line program beside it, each program's man page, and the command line's bash completion.
+# The command line program beside it, each program's man page, and the command line's completion for bash, zsh
+# and fish where those shells look for it.
 foreach(path IN ITEMS bin/parvenix-cli share/man/man1/parvenix.1 share/man/man1/parvenix-cli.1
-                      share/bash-completion/completions/parvenix-cli)
+                      share/bash-completion/completions/parvenix-cli share/zsh/vendor-completions/_parvenix-cli
+                      share/fish/vendor_completions.d/parvenix-cli.fish)
     expect_file("${path}")
 endforeach()
 if(NOT icon STREQUAL "Icon=${id}")
