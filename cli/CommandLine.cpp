@@ -194,9 +194,10 @@ std::string DidYouMean(std::string_view word, const std::vector<std::string>& kn
 
 std::string Shown(std::string_view argument)
 {
-    const bool plain = !argument.empty() && std::all_of(argument.begin(), argument.end(), [](char c) {
-        return c > ' ' && c <= '~' && c != '"';
-    });
+    // Past 40 characters QuotedText cuts it short, as the reader does a card's long text.
+    const bool plain =
+        !argument.empty() && argument.size() <= 40 &&
+        std::all_of(argument.begin(), argument.end(), [](char c) { return c > ' ' && c <= '~' && c != '"'; });
     return plain ? std::string(argument) : QuotedText(argument);
 }
 

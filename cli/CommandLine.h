@@ -76,8 +76,8 @@ struct TCommandLine
 // "; did you mean 'write'?" for the nearest, or "".
 [[nodiscard]] std::string DidYouMean(std::string_view word, const std::vector<std::string>& known);
 
-// A value as a message quotes it: as typed, or in double quotes when it holds anything but printable ASCII
-// or nothing at all, as the rest of the program quotes raw bytes.
+// A value as a message quotes it: as typed, or in double quotes when it holds anything but printable ASCII,
+// nothing at all or more than 40 characters, as the rest of the program quotes raw bytes.
 [[nodiscard]] std::string Shown(std::string_view argument);
 
 // A folder as a report line names it: as given, in any script, unless a control character (a line end

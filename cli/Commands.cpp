@@ -9,11 +9,6 @@
 
 namespace {
 
-std::string Range(int min, int max)
-{
-    return std::to_string(min) + " to " + std::to_string(max);
-}
-
 std::string Quoted(std::string_view text)
 {
     return "\"" + std::string(text) + "\"";
@@ -132,8 +127,8 @@ std::vector<TCommandSpec> Build()
               "not state is the model's default.",
               TValueKind::FolderOrJson,
               {}},
-             Number("--brightness", "Brightness in percent, " + Range(0, BrightnessMax) + "."),
-             Number("--fps", "Frames per second, " + Range(FpsMin, FpsMax) + "."),
+             Number("--brightness", "Brightness in percent, " + RangeText(0, BrightnessMax) + "."),
+             Number("--fps", "Frames per second, " + RangeText(FpsMin, FpsMax) + "."),
              Words("--port-d", {"off"},
                    "PORT D's start and end, 1 <= START <= END <= " + std::to_string(PortMax) +
                        ", or off (0,0).",
@@ -141,11 +136,11 @@ std::vector<TCommandSpec> Build()
              Words("--port-s", {"off"}, "PORT S's start and end, as --port-d.", "START,END"),
              Words("--driver", DriverTypeWords(), "The driver chip: " + chips + ".", "CHIP"),
              Words("--speed", Lower(SpeedWords()), "The speed of " + AllOf(ChipsWithSpeed()) + "."),
-             Number("--dmx-end", "Sarnik: the DMX range's end, " + Range(0, DmxMax) + "."),
+             Number("--dmx-end", "Sarnik: the DMX range's end, " + RangeText(0, DmxMax) + "."),
              Words("--radio", Lower(RfModeWords()), "Sarnik: the radio mode."),
              Words("--channel", ChannelWords(),
                    "Sarnik, radio mode " + OneOf(RfModesWith(HasChannel)) + ": the radio channel, " +
-                       Range(RfChannelMin, RfChannelMax) + ".",
+                       RangeText(RfChannelMin, RfChannelMax) + ".",
                    "N"),
              Words("--br-change", SwitchWords(),
                    "Sarnik, radio mode " + OneOf(RfModesWith(HasBrChange)) +

@@ -4,8 +4,6 @@
 #include "CommandLine.h"
 #include "ConfigurationFormat.h"
 
-#include <stdexcept>
-
 namespace {
 
 template <typename T> void Take(std::optional<TAsked<T>>& value, const std::optional<TAsked<T>>& over)
@@ -14,39 +12,9 @@ template <typename T> void Take(std::optional<TAsked<T>>& value, const std::opti
         value = over;
 }
 
-std::string Range(int min, int max)
-{
-    return std::to_string(min) + " to " + std::to_string(max);
-}
-
 [[noreturn]] void Refuse(const TGiven& given, const std::string& expected)
 {
     throw TUsageError(given.by + " should be " + expected + ", not " + given.shown + ".");
-}
-
-enum class TNumberText
-{
-    NotANumber,
-    OutOfRange,
-    InRange
-};
-
-// Decimal digits, no sign or leading zero, as the files write numbers; any length.
-TNumberText ReadNumber(std::string_view text, int min, int max, int& value)
-{
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos ||
-        (text.size() > 1 && text.front() == '0'))
-        return TNumberText::NotANumber;
-    long long number = 0;
-    for (const char c : text) {
-        number = number * 10 + (c - '0');
-        if (number > max)
-            return TNumberText::OutOfRange;
-    }
-    if (number < min)
-        return TNumberText::OutOfRange;
-    value = static_cast<int>(number);
-    return TNumberText::InRange;
 }
 
 std::string AsciiLower(std::string_view word)
@@ -74,17 +42,6 @@ T WordValue(std::string_view text, const TGiven& given, const std::vector<std::s
     if (!index)
         Refuse(given, words.size() > 3 ? "one of " + OneOf(words) : OneOf(words));
     return static_cast<T>(*index);
-}
-
-void SetPort(TDeviceSettings& settings, TPort port, const std::optional<TAsked<TPortRange>>& pair)
-{
-    if (!pair)
-        return;
-    // Start first: from a consistent range, the pair rules then leave exactly the pair asked for.
-    (void)settings.SetRangeStart(port, pair->value.start);
-    (void)settings.SetRangeEnd(port, pair->value.end);
-    if (settings.Range(port) != pair->value)
-        throw std::logic_error("the pair rules did not end at " + pair->given.by + "'s pair");
 }
 
 template <typename T> void CheckSarnikOnly(const std::optional<TAsked<T>>& value, TDeviceModel model)
@@ -154,16 +111,12 @@ void Overlay(TAskedValues& values, const TAskedValues& over)
 
 int NumberValue(std::string_view text, const TGiven& given, int min, int max)
 {
-    int value = 0;
-    switch (ReadNumber(text, min, max, value)) {
-    case TNumberText::NotANumber:
-        Refuse(given, "a whole number from " + Range(min, max));
-    case TNumberText::OutOfRange:
-        throw TUsageError(given.by + " " + given.shown + " is outside " + Range(min, max) + ".");
-    case TNumberText::InRange:
-        break;
-    }
-    return value;
+    const TWholeNumber number = ReadWholeNumber(text, min, max);
+    if (number.fit == TNumberFit::NotWholeNumber)
+        Refuse(given, "a whole number from " + RangeText(min, max));
+    if (number.fit == TNumberFit::OutOfRange)
+        throw TUsageError(given.by + " " + given.shown + " is outside " + RangeText(min, max) + ".");
+    return number.value;
 }
 
 TPortRange PortValue(std::string_view text, const TGiven& given)
@@ -177,16 +130,16 @@ TPortRange PortValue(std::string_view text, const TGiven& given)
     const std::string_view end = text.substr(comma + 1);
     int numbers[2] = {};
     const char* const names[] = {"start", "end"};
-    for (int n = 0; n < 2; ++n)
-        switch (ReadNumber(n == 0 ? start : end, 0, PortMax, numbers[n])) {
-        case TNumberText::NotANumber:
-            Refuse(given, "START,END of whole numbers from " + Range(0, PortMax) + ", or off");
-        case TNumberText::OutOfRange:
-            throw TUsageError(given.by + " " + given.shown + ": its " + names[n] + " " +
-                              Shown(n == 0 ? start : end) + " is outside " + Range(0, PortMax) + ".");
-        case TNumberText::InRange:
-            break;
-        }
+    for (int n = 0; n < 2; ++n) {
+        const std::string_view half = n == 0 ? start : end;
+        const TWholeNumber number = ReadWholeNumber(half, 0, PortMax);
+        if (number.fit == TNumberFit::NotWholeNumber)
+            Refuse(given, "START,END of whole numbers from " + RangeText(0, PortMax) + ", or off");
+        if (number.fit == TNumberFit::OutOfRange)
+            throw TUsageError(given.by + " " + given.shown + ": its " + names[n] + " " + Shown(half) +
+                              " is outside " + RangeText(0, PortMax) + ".");
+        numbers[n] = number.value;
+    }
     if (const auto fault = PortRangeFault(numbers[0], numbers[1]))
         throw TUsageError(given.by + " " + given.shown + ": " + *fault);
     return {static_cast<std::uint16_t>(numbers[0]), static_cast<std::uint16_t>(numbers[1])};
@@ -241,8 +194,10 @@ void ApplyValues(const TAskedValues& values, TDeviceSettings& settings, const st
         (void)settings.SetBrightness(values.brightness->value);
     if (values.fps)
         (void)settings.SetFps(values.fps->value);
-    SetPort(settings, TPort::D, values.portD);
-    SetPort(settings, TPort::S, values.portS);
+    if (values.portD)
+        (void)settings.SetRange(TPort::D, values.portD->value);
+    if (values.portS)
+        (void)settings.SetRange(TPort::S, values.portS->value);
     if (values.driverType)
         (void)settings.SetDriverType(values.driverType->value);
     if (values.speed)
@@ -254,7 +209,7 @@ void ApplyValues(const TAskedValues& values, TDeviceSettings& settings, const st
     if (values.rfChannel)
         (void)settings.SetRfChannel(values.rfChannel->value);
     if (values.brChange)
-        settings.SetBrChange(values.brChange->value);
+        (void)settings.SetBrChange(values.brChange->value);
 
     const TDriverType chip = settings.DriverType();
     std::vector<std::string> withSpeed;
