@@ -1,10 +1,12 @@
 // parvenix-cli from process start to exit, against C programs that make only the system calls its work
 // needs: `show` against reading the two files, `write` into one folder against SAVE's floor (the calls of
 // SaveBench.cpp's reference), and one `write` into fifty folders against fifty writes into one. Each pair
-// of figures is measured in alternating order, in a folder on tmpfs, and printed as
+// of figures is measured in alternating order, in a folder on tmpfs. Then slow cards, whose every flush
+// takes 200 ms (SLOW_FLUSH, a library loaded with LD_PRELOAD): one `write` into 10 and into 50 of them
+// against one `write` into one. Printed as
 //   RESULT <name> <median> <min> <max> us
 //
-// cli_bench RUNS PARVENIX_CLI READ_TWO_FILES SAVE_FLOOR
+// cli_bench RUNS PARVENIX_CLI READ_TWO_FILES SAVE_FLOOR SLOW_FLUSH
 
 #include <algorithm>
 #include <chrono>
@@ -22,8 +24,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Microseconds from just before the spawn to the child's exit; its output goes to /dev/null.
-double Run(const std::vector<std::string>& command)
+// Microseconds from just before the spawn to the child's exit; its output goes to /dev/null. `environment`
+// is the child's, or this program's own.
+double Run(const std::vector<std::string>& command, char** environment = environ)
 {
     std::vector<char*> arguments;
     for (const std::string& argument : command)
@@ -34,7 +37,7 @@ double Run(const std::vector<std::string>& command)
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     const auto start = Clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ) != 0) {
+    if (posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environment) != 0) {
         std::perror(arguments[0]);
         std::exit(1);
     }
@@ -95,8 +98,8 @@ void Compare(const char* name, int runs, const std::vector<std::string>& program
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: cli_bench RUNS PARVENIX_CLI READ_TWO_FILES SAVE_FLOOR\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: cli_bench RUNS PARVENIX_CLI READ_TWO_FILES SAVE_FLOOR SLOW_FLUSH\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -126,6 +129,33 @@ int main(int argc, char* argv[])
         times.push_back(Run(fifty));
     Print("cli.write50.program", Summary(times));
     Print("cli.write50.reference", {50 * one.median, 50 * one.min, 50 * one.max});
+
+    // Slow cards: 10 and 50 at once, in turn with one, each figure a few rounds of over half a second.
+    std::vector<std::string> slowEnvironment;
+    for (char** variable = environ; *variable; ++variable)
+        slowEnvironment.emplace_back(*variable);
+    slowEnvironment.push_back(std::string("LD_PRELOAD=") + argv[5]);
+    slowEnvironment.emplace_back("SLOW_FLUSH_MS=200");
+    std::vector<char*> slow;
+    for (std::string& variable : slowEnvironment)
+        slow.push_back(variable.data());
+    slow.push_back(nullptr);
+    const std::vector<std::string> write = {cli, "write", "--model", "velmo"};
+    std::vector<double> slowOne;
+    std::vector<double> slowTen;
+    std::vector<double> slowFifty;
+    for (int n = 0; n < std::max(runs / 40, 5); ++n) {
+        slowOne.push_back(Run({cli, "write", "--model", "velmo", folders[0]}, slow.data()));
+        std::vector<std::string> ten = write;
+        ten.insert(ten.end(), folders.begin(), folders.begin() + 10);
+        slowTen.push_back(Run(ten, slow.data()));
+        slowFifty.push_back(Run(fifty, slow.data()));
+    }
+    const TFigure slowFigure = Summary(slowOne);
+    Print("cli.slow10.program", Summary(slowTen));
+    Print("cli.slow10.reference", slowFigure);
+    Print("cli.slow50.program", Summary(slowFifty));
+    Print("cli.slow50.reference", slowFigure);
 
     std::filesystem::remove_all(root);
     return 0;
