@@ -173,7 +173,7 @@ std::vector<TCommandSpec> Build()
                         names});
     commands.push_back({"completion",
                         "completion SHELL",
-                        "Print the completion script for SHELL: bash, zsh, fish or powershell.",
+                        "Print the completion script for SHELL: " + OneOf(CompletionShells()) + ".",
                         "Completes commands, options, their values and folders. For one session: source "
                         "<(parvenix-cli completion bash); in PowerShell: parvenix-cli completion powershell "
                         "| Out-String | Invoke-Expression.",

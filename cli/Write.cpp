@@ -110,9 +110,13 @@ TDeviceSettings WriteSettings(const TCommandLine& line)
     }
     Overlay(values, OptionValues(line));
 
-    if (models.empty())
-        throw TUsageError("Which model? Give --model velmo or --model sarnik, or --from a card or a JSON "
-                          "object with \"model\".");
+    if (models.empty()) {
+        std::string give;
+        for (const std::string& word : Lower(ModelWords()))
+            give += (give.empty() ? "" : " or ") + std::string("--model ") + word;
+        throw TUsageError("Which model? Give " + give +
+                          ", or --from a card or a JSON object with \"model\".");
+    }
     const TDeviceModel model = models.front().first;
     for (const auto& [other, by] : models)
         if (other != model)
