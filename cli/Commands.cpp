@@ -49,25 +49,6 @@ std::vector<std::string> ChannelWords()
     return words;
 }
 
-std::vector<std::string> ChipsWithSpeed()
-{
-    std::vector<std::string> chips;
-    for (int type = 0; type < DriverTypeCount; ++type)
-        if (HasSpeed(static_cast<TDriverType>(type)))
-            chips.emplace_back(DriverTypeName(static_cast<TDriverType>(type)));
-    return chips;
-}
-
-// The radio modes, as typed, for which `has` holds.
-std::vector<std::string> RfModesWith(bool (*has)(TRfMode))
-{
-    std::vector<std::string> modes;
-    for (const TRfMode mode : {TRfMode::None, TRfMode::Master, TRfMode::Slave})
-        if (has(mode))
-            modes.emplace_back(RfModeWord(mode));
-    return Lower(modes);
-}
-
 std::vector<TCommandSpec> Build()
 {
     const std::string pair = Quoted(ModeFileName) + " and " + Quoted(DriverTypeFileName);
@@ -135,15 +116,15 @@ std::vector<TCommandSpec> Build()
                    "START,END"),
              Words("--port-s", {"off"}, "PORT S's start and end, as --port-d.", "START,END"),
              Words("--driver", DriverTypeWords(), "The driver chip: " + chips + ".", "CHIP"),
-             Words("--speed", Lower(SpeedWords()), "The speed of " + AllOf(ChipsWithSpeed()) + "."),
+             Words("--speed", Lower(SpeedWords()), "The speed of " + AllOf(DriverTypeWords(HasSpeed)) + "."),
              Number("--dmx-end", "Sarnik: the DMX range's end, " + RangeText(0, DmxMax) + "."),
              Words("--radio", Lower(RfModeWords()), "Sarnik: the radio mode."),
              Words("--channel", ChannelWords(),
-                   "Sarnik, radio mode " + OneOf(RfModesWith(HasChannel)) + ": the radio channel, " +
+                   "Sarnik, radio mode " + OneOf(Lower(RfModeWords(HasChannel))) + ": the radio channel, " +
                        RangeText(RfChannelMin, RfChannelMax) + ".",
                    "N"),
              Words("--br-change", SwitchWords(),
-                   "Sarnik, radio mode " + OneOf(RfModesWith(HasBrChange)) +
+                   "Sarnik, radio mode " + OneOf(Lower(RfModeWords(HasBrChange))) +
                        ": whether it follows the master's brightness changes."),
              Flag("--dry-run",
                   "Check every FOLDER as write would and print both files' text; write nothing."),

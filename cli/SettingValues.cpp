@@ -40,7 +40,7 @@ T WordValue(std::string_view text, const TGiven& given, const std::vector<std::s
 {
     const auto index = WordIndex(text, words);
     if (!index)
-        Refuse(given, words.size() > 3 ? "one of " + OneOf(words) : OneOf(words));
+        Refuse(given, Expected(words));
     return static_cast<T>(*index);
 }
 
@@ -66,23 +66,10 @@ void CheckApplies(const std::optional<TAsked<T>>& value, bool applies, const std
                           Source(decider, origin) + "): " + rule + ".");
 }
 
-// The words of those among `all` for which `has` holds.
-template <typename T, typename Has, typename Word>
-std::vector<std::string> Those(std::initializer_list<T> all, Has has, Word word)
+// "only A and B have " + what, or "only A has " + what.
+std::string Only(const std::vector<std::string>& words, const std::string& what)
 {
-    std::vector<std::string> words;
-    for (const T value : all)
-        if (has(value))
-            words.emplace_back(word(value));
-    return words;
-}
-
-std::vector<TDriverType> DriverTypes()
-{
-    std::vector<TDriverType> types;
-    for (int type = 0; type < DriverTypeCount; ++type)
-        types.push_back(static_cast<TDriverType>(type));
-    return types;
+    return "only " + AllOf(words) + (words.size() > 1 ? " have " : " has ") + what;
 }
 
 std::string Listed(const std::vector<std::string>& words, const std::string& last)
@@ -212,24 +199,14 @@ void ApplyValues(const TAskedValues& values, TDeviceSettings& settings, const st
         (void)settings.SetBrChange(values.brChange->value);
 
     const TDriverType chip = settings.DriverType();
-    std::vector<std::string> withSpeed;
-    for (const TDriverType type : DriverTypes())
-        if (HasSpeed(type))
-            withSpeed.emplace_back(DriverTypeName(type));
     CheckApplies(values.speed, HasSpeed(chip), std::string(DriverTypeName(chip)), values.driverType, origin,
-                 "only " + AllOf(withSpeed) + (withSpeed.size() > 1 ? " have" : " has") + " a speed");
-
+                 Only(DriverTypeWords(HasSpeed), "a speed"));
     const TRfMode mode = settings.RfMode();
-    const auto modes = {TRfMode::None, TRfMode::Master, TRfMode::Slave};
     const std::string modeName = "radio mode " + std::string(RfModeWord(mode));
-    const std::vector<std::string> withChannel = Those(
-        modes, [](TRfMode m) { return HasChannel(m); }, RfModeWord);
     CheckApplies(values.rfChannel, HasChannel(mode), modeName, values.rfMode, origin,
-                 "only " + AllOf(withChannel) + (withChannel.size() > 1 ? " have" : " has") + " a channel");
-    const std::vector<std::string> withBrChange = Those(
-        modes, [](TRfMode m) { return HasBrChange(m); }, RfModeWord);
+                 Only(RfModeWords(HasChannel), "a channel"));
     CheckApplies(values.brChange, HasBrChange(mode), modeName, values.rfMode, origin,
-                 "only " + AllOf(withBrChange) + (withBrChange.size() > 1 ? " have" : " has") + " BR change");
+                 Only(RfModeWords(HasBrChange), "BR change"));
 }
 
 std::string_view SpeedWord(TSpeed speed)
@@ -258,18 +235,27 @@ std::string AllOf(const std::vector<std::string>& words)
     return Listed(words, " and ");
 }
 
-std::vector<std::string> DriverTypeWords()
+std::string Expected(const std::vector<std::string>& words)
+{
+    return words.size() > 3 ? "one of " + OneOf(words) : OneOf(words);
+}
+
+std::vector<std::string> DriverTypeWords(bool (*has)(TDriverType))
 {
     std::vector<std::string> words;
-    for (const TDriverType type : DriverTypes())
-        words.emplace_back(DriverTypeName(type));
+    for (int number = 0; number < DriverTypeCount; ++number)
+        if (const auto type = static_cast<TDriverType>(number); !has || has(type))
+            words.emplace_back(DriverTypeName(type));
     return words;
 }
 
-std::vector<std::string> RfModeWords()
+std::vector<std::string> RfModeWords(bool (*has)(TRfMode))
 {
-    return Those(
-        {TRfMode::None, TRfMode::Master, TRfMode::Slave}, [](TRfMode) { return true; }, RfModeWord);
+    std::vector<std::string> words;
+    for (const TRfMode mode : {TRfMode::None, TRfMode::Master, TRfMode::Slave})
+        if (!has || has(mode))
+            words.emplace_back(RfModeWord(mode));
+    return words;
 }
 
 std::vector<std::string> ModelWords()

@@ -73,12 +73,15 @@ void ApplyValues(const TAskedValues& values, TDeviceSettings& settings, const st
 [[nodiscard]] std::string_view RfModeWord(TRfMode mode);
 [[nodiscard]] std::string_view SwitchWord(bool on);
 
-// Words for help texts and messages: "A, B or C", "A, B and C".
+// Words for help texts and messages: "A, B or C", "A, B and C"; what a value should be: "A or B", or for
+// more than three words "one of A, B, ... or Z".
 [[nodiscard]] std::string OneOf(const std::vector<std::string>& words);
 [[nodiscard]] std::string AllOf(const std::vector<std::string>& words);
-// Every chip's name, every radio mode's word, in the format's order; the models', speeds' and switch's.
-[[nodiscard]] std::vector<std::string> DriverTypeWords();
-[[nodiscard]] std::vector<std::string> RfModeWords();
+[[nodiscard]] std::string Expected(const std::vector<std::string>& words);
+// Every chip's name, every radio mode's word, in the format's order, or those for which `has` holds; the
+// models', speeds' and switch's.
+[[nodiscard]] std::vector<std::string> DriverTypeWords(bool (*has)(TDriverType) = nullptr);
+[[nodiscard]] std::vector<std::string> RfModeWords(bool (*has)(TRfMode) = nullptr);
 [[nodiscard]] std::vector<std::string> ModelWords();
 [[nodiscard]] std::vector<std::string> SpeedWords();
 [[nodiscard]] std::vector<std::string> SwitchWords();

@@ -275,13 +275,10 @@ TJsonSettings ParseSettingsJson(std::string_view text, const std::string& source
     const TJsonReader reader(source);
     TJsonSettings settings;
     TAskedValues& values = settings.values;
-    const auto words = [](const std::vector<std::string>& all) {
-        return all.size() > 3 ? "one of " + OneOf(all) : OneOf(all);
-    };
     for (const auto& [key, value] : object.members) {
         const TGiven given = reader.Given(key, value);
         if (key == "model") {
-            settings.model = Asked(ModelValue(reader.Text(key, value, words(ModelWords())), given), given);
+            settings.model = Asked(ModelValue(reader.Text(key, value, Expected(ModelWords())), given), given);
         } else if (key == "brightness") {
             values.brightness = Asked(reader.Number(key, value, 0, BrightnessMax), given);
         } else if (key == "fps") {
@@ -292,13 +289,14 @@ TJsonSettings ParseSettingsJson(std::string_view text, const std::string& source
             values.portS = Asked(reader.Port(key, value), given);
         } else if (key == "driver") {
             values.driverType =
-                Asked(DriverTypeValue(reader.Text(key, value, words(DriverTypeWords())), given), given);
+                Asked(DriverTypeValue(reader.Text(key, value, Expected(DriverTypeWords())), given), given);
         } else if (key == "speed") {
-            values.speed = Asked(SpeedValue(reader.Text(key, value, words(SpeedWords())), given), given);
+            values.speed = Asked(SpeedValue(reader.Text(key, value, Expected(SpeedWords())), given), given);
         } else if (key == "dmxEnd") {
             values.dmxEnd = Asked(reader.Number(key, value, 0, DmxMax), given);
         } else if (key == "rfMode") {
-            values.rfMode = Asked(RfModeValue(reader.Text(key, value, words(RfModeWords())), given), given);
+            values.rfMode =
+                Asked(RfModeValue(reader.Text(key, value, Expected(RfModeWords())), given), given);
         } else if (key == "rfChannel") {
             values.rfChannel = Asked(reader.Number(key, value, RfChannelMin, RfChannelMax), given);
         } else if (key == "brChange") {
