@@ -291,14 +291,15 @@ public:
             return FileError(folder);
         if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
             return std::make_error_code(std::errc::not_a_directory);
-        // A folder's own read-only attribute does not keep files from being made in it; a card whose
-        // write-protect switch is on shows as a read-only volume.
-        wchar_t volume[MAX_PATH + 1] = {};
-        DWORD flags = 0;
-        if (GetVolumePathNameW(path.c_str(), volume, MAX_PATH) &&
-            GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
-            (flags & FILE_READ_ONLY_VOLUME))
-            return std::make_error_code(std::errc::read_only_file_system);
+        // Opened with the right to add a file, and nothing done with it: the system refuses where the
+        // user may not write, and a card whose write-protect switch is on. (A folder's own read-only
+        // attribute keeps no file out.)
+        const HANDLE handle =
+            CreateFileW(path.c_str(), FILE_ADD_FILE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return LastError();
+        CloseHandle(handle);
         return {};
     }
 
