@@ -208,4 +208,29 @@ TYPED_TEST(SharedEditorTest, AFailedSaveSaysWhyAndKeepsTheEarlierFiles)
               QStringLiteral("Configuration successfully recorded!"));
 }
 
+// A file marked read-only, as a card's owner marks what is to stay, is not replaced by SAVE on any system.
+TYPED_TEST(SharedEditorTest, AWriteProtectedFileIsNotReplaced)
+{
+    const QString mode = this->folder.filePath(QStringLiteral("Mode.txt"));
+    for (const QString& name : {mode, this->folder.filePath(QStringLiteral("Driver type.txt"))}) {
+        QFile earlier(name);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    const QFileDevice::Permissions readOnly =
+        QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(mode, readOnly));
+
+    this->Save(this->editor, this->folder.path());
+
+    const auto shown = TMessageBox::TakeRecorded();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Cannot write \"%1\": the file is write-protected")
+                                 .arg(QDir::toNativeSeparators(mode)));
+    EXPECT_EQ(this->Read(mode), QByteArray("earlier"));
+    EXPECT_EQ(this->Read(this->folder.filePath(QStringLiteral("Driver type.txt"))), QByteArray("earlier"));
+    ASSERT_TRUE(QFile::setPermissions(mode, readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser));
+}
+
 } // namespace
