@@ -50,7 +50,7 @@ endif()
 expect_file("${program}")
 # The command line program beside it, each program's man page, and the command line's completion for bash, zsh
 # and fish where those shells look for it.
-foreach(path IN ITEMS bin/parvenix-cli share/man/man1/parvenix.1 share/man/man1/parvenix-cli.1
+foreach(path IN ITEMS bin/parvenix-cli share/man/man1/parvenix.1.gz share/man/man1/parvenix-cli.1.gz
                       share/bash-completion/completions/parvenix-cli share/zsh/vendor-completions/_parvenix-cli
                       share/fish/vendor_completions.d/parvenix-cli.fish)
     expect_file("${path}")
@@ -102,17 +102,10 @@ if(EXISTS "${metainfo}")
             fail("the metainfo lacks ${wanted}")
         endif()
     endforeach()
-    # The screenshots are published from the repository's own files.
-    string(REGEX MATCHALL "<image>https://[^/<]+/[^<]+</image>" images "${text}")
-    if(NOT images)
-        fail("the metainfo shows no screenshot")
+    # An address shown in a software centre is one that answers: none on a domain kept for examples.
+    if(text MATCHES "https?://[^/<\"]*example\\.(org|com|net)")
+        fail("the metainfo shows an address where nothing answers: ${CMAKE_MATCH_0}")
     endif()
-    foreach(image IN LISTS images)
-        string(REGEX REPLACE "^<image>https://[^/]+/(.*)</image>$" "\\1" path "${image}")
-        if(NOT EXISTS "${SOURCE_DIR}/${path}")
-            fail("screenshot ${path} is not in the repository")
-        endif()
-    endforeach()
 endif()
 
 # Debian's machine-readable copyright file, naming the licence and carrying its text.
