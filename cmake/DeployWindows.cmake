@@ -1,6 +1,7 @@
 # What parvenix.exe needs beside it to run on a Windows machine with nothing else installed, for a build
 # made on Linux, where Qt's own deployment tool does not run: Qt's DLLs, the platform and style plugins in
-# their folders, libjpeg-turbo's DLL and the compiler's runtime DLLs. `cpack` zips the lot.
+# their folders, libjpeg-turbo's DLL and the compiler's runtime DLLs. `cpack` zips the lot, with what
+# their licences ask for (licenses/).
 # Sets parvenix_windows_dll_folders, the folders those DLLs come from.
 
 set(qt_dlls Qt6::Core Qt6::Gui Qt6::Widgets)
@@ -42,7 +43,3 @@ install(CODE [[
         endforeach()
     endif()
 ]])
-# What the licences of those libraries ask for: their notices, the licence texts, and Qt's one change.
-set(licenses ${PROJECT_SOURCE_DIR}/licenses)
-install(FILES ${licenses}/THIRD-PARTY-NOTICES.txt ${licenses}/LGPL-3.0.txt ${licenses}/GPL-3.0.txt
-    ${licenses}/GCC-exception-3.1.txt ${licenses}/qtbase-6.4.2-windows.patch DESTINATION licenses)

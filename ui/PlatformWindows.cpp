@@ -37,9 +37,11 @@ std::filesystem::path FolderPath(const QString& folder)
 
 QString LicenceNoticesPlace()
 {
-    // The zip and the installer carry the libraries with their notices beside the program.
+    // The zip and the installer carry the libraries with their notices beside the program; each release
+    // publishes the sources beside them, as the LGPL asks of Qt's DLLs.
     return QStringLiteral("Their licences and notices are in LICENSE.txt and the licenses folder beside the "
-                          "program.");
+                          "program. The sources of Parvenix and of its Qt DLLs are published with each "
+                          "release, beside its zip and setup program.");
 }
 
 QList<TRemovableVolume> RemovableVolumes()
