@@ -54,7 +54,9 @@ list(JOIN numbers "." numbers)
 
 execute_process(
     COMMAND ${MAKENSIS} -V2 -NOCD "-DVERSION=${CPACK_PACKAGE_VERSION}" "-DVERSION_NUMBERS=${numbers}"
-            "-DICON=${CPACK_PARVENIX_WINDOWS_ICON}" "-DOUTPUT=${setup}" "-DESTIMATED_SIZE=${size}"
+            "-DICON=${CPACK_PARVENIX_WINDOWS_ICON}" "-DLICENSE=${tree}/LICENSE.txt"
+            "-DWIZARD_BITMAP=${CPACK_PARVENIX_SOURCE_DIR}/windows/installer-wizard.bmp" "-DOUTPUT=${setup}"
+            "-DESTIMATED_SIZE=${size}"
             "-DFILES=${work}/files.nsh" "-DUNINSTALL_FILES=${work}/uninstall-files.nsh"
             "${CPACK_PARVENIX_SOURCE_DIR}/windows/installer.nsi"
     COMMAND_ERROR_IS_FATAL ANY)
