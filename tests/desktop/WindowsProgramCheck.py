@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Reads a program built for Windows as Explorer and Windows read it: its subsystem, its icon in every size
-Windows asks for, its version resource and its application manifest. Fails with the list of what is wrong.
+Windows asks for, its version resource and its application manifest; and its hardening: ASLR with high
+entropy and DEP in its header, no link time there, and (from the symbols of the unstripped build) the stack
+protector and fortified C library calls. Fails with the list of what is wrong.
 
     WindowsProgramCheck.py <program.exe> <version> windows|console
 """
@@ -26,6 +28,12 @@ SUBSYSTEMS = {"windows": pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"],
 SETTINGS_2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 COMPATIBILITY = "{urn:schemas-microsoft-com:compatibility.v1}"
+
+DLL_CHARACTERISTICS = {
+    "IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE": "ASLR",
+    "IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA": "high-entropy ASLR",
+    "IMAGE_DLLCHARACTERISTICS_NX_COMPAT": "DEP",
+}
 
 problems = []
 
@@ -127,6 +135,46 @@ def check_manifest(pe):
             problems.append(f"{name} is not declared supported")
 
 
+def symbol_names(pe):
+    """The names in the COFF symbol table that the linker leaves in an unstripped program."""
+    header = pe.FILE_HEADER
+    table, count = header.PointerToSymbolTable, header.NumberOfSymbols
+    data = pe.__data__
+    strings = table + 18 * count
+    names = set()
+    index = 0
+    while index < count:
+        record = data[table + 18 * index:table + 18 * (index + 1)]
+        if record[:4] == b"\0\0\0\0":
+            offset = struct.unpack_from("<I", record, 4)[0]
+            name = data[strings + offset:data.find(b"\0", strings + offset)]
+        else:
+            name = record[:8].rstrip(b"\0")
+        names.add(name.decode(errors="replace"))
+        index += 1 + record[17]  # and its auxiliary records
+    return names
+
+
+def check_hardening(pe):
+    flags = pe.OPTIONAL_HEADER.DllCharacteristics
+    for flag, name in DLL_CHARACTERISTICS.items():
+        if not flags & pefile.DLL_CHARACTERISTICS[flag]:
+            problems.append(f"not {name} compatible ({flag} is not set)")
+    if not pe.has_relocs():
+        problems.append("no relocations: Windows cannot move it, whatever the header says")
+    if pe.FILE_HEADER.TimeDateStamp:
+        problems.append(f"the header holds the link time {pe.FILE_HEADER.TimeDateStamp}: no two builds are alike")
+    if not pe.FILE_HEADER.PointerToSymbolTable:
+        return  # a stripped program: its code says no more of how it was compiled
+    names = symbol_names(pe)
+    if "__stack_chk_fail" not in names:
+        problems.append("built without the stack protector (no __stack_chk_fail)")
+    fortified = sorted(name for name in names if name.startswith("__") and name.endswith("_chk")
+                       and name != "__stack_chk_fail")
+    if not fortified:
+        problems.append("no fortified C library call (no __*_chk function)")
+
+
 def main():
     path, version, subsystem = sys.argv[1:4]
     pe = pefile.PE(path)
@@ -135,11 +183,12 @@ def main():
     check_icon(pe)
     check_version(pe, path, version)
     check_manifest(pe)
+    check_hardening(pe)
     for problem in problems:
         print(f"{os.path.basename(path)}: {problem}")
     if problems:
         sys.exit(1)
-    print(f"{os.path.basename(path)}: icon, version {version} and manifest as Windows reads them")
+    print(f"{os.path.basename(path)}: icon, version {version}, manifest and hardening as Windows reads them")
 
 
 main()
