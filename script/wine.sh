@@ -3,7 +3,19 @@
 
 # A prefix with no offer to install Mono or Gecko, English messages and UTF-8 file names; shortcuts made in
 # it stay in it, instead of becoming entries in this machine's own menus.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
+# Wine's own errors while it maps a new process stay visible, so a start that fails says why.
+export WINEDEBUG=-all,err+virtual,err+module WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
+
+# Debian's Wine starts without a preloader to reserve its fixed addresses: with address space randomisation,
+# once in some thousand starts the loader's own mappings land on the page Wine needs at 0x7ffe0000 and the
+# process ends with status 1 before the program runs. Without randomisation the layout is always the same.
+wine() {
+    if setarch -R true 2>/dev/null; then
+        setarch -R wine "$@"
+    else
+        command wine "$@"
+    fi
+}
 
 # Unpacks the zip $1 into the folder $2, makes a fresh prefix in it and starts the program on $DISPLAY;
 # sets wine_program_folder.
