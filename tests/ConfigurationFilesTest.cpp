@@ -1,4 +1,5 @@
 #include "ConfigurationFiles.h"
+#include "ConfigurationPaths.h"
 
 #include "FaultyFileOperations.h"
 #include "TemporaryFolder.h"
