@@ -1,7 +1,8 @@
 #include "ConfigurationFiles.h"
-#include "ConfigurationPaths.h"
 
+#include "ConfigurationPaths.h"
 #include "FaultyFileOperations.h"
+#include "NamedCase.h"
 #include "TemporaryFolder.h"
 
 #include <algorithm>
@@ -28,19 +29,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TTextCase
+struct TTextCase : TNamedCase
 {
-    const char* name;
     TDeviceModel model;
     std::function<void(TDeviceSettings&)> change;
     std::string mode;
     std::string driverType;
 };
-
-void PrintTo(const TTextCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class FileText : public testing::TestWithParam<TTextCase>
 {
@@ -124,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Slave\r\nCH8\r\nBRIGHTNESS=100%\r\nFPS=100\r\n"
                   "PORT:\"2048,2048,2048,2048,1,170\"\r\nBRCHANGE\r\n",
                   "UCS1903 LS"}),
-    [](const testing::TestParamInfo<TTextCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TTextCase>& info) { return info.param.name; });
 
 TEST(FileText, WorkedExamplesHaveTheirLengths)
 {
@@ -523,9 +518,8 @@ TEST_F(WriteConfigurationTest, CheckingAFolderWritesNothing)
 
 using TCall = TFaultyFileOperations::TCall;
 
-struct TFaultCase
+struct TFaultCase : TNamedCase
 {
-    const char* name;
     TCall call;
     int occurrence;
     std::errc error;
@@ -533,11 +527,6 @@ struct TFaultCase
     const char* file;        // the file the message names, or "" for the folder
     const char* consequence;
 };
-
-void PrintTo(const TFaultCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class WriteFaults : public WriteConfigurationTest, public testing::WithParamInterface<TFaultCase>
 {
@@ -590,7 +579,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "; \"Mode.txt\" was put back as it was"},
         TFaultCase{"FlushFolder", TCall::FlushFolder, 1, std::errc::io_error, NoLimit, "",
                    "; the files may not be complete on the medium"}),
-    [](const testing::TestParamInfo<TFaultCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TFaultCase>& info) { return info.param.name; });
 
 TEST_F(WriteConfigurationTest, ASecondFileThatCannotBeRenamedLeavesAnEmptyFolderEmpty)
 {
@@ -615,18 +604,12 @@ TEST_F(WriteConfigurationTest, SaysWhichFileIsNewWhenTheEarlierModeCannotBePutBa
     EXPECT_EQ(Entries(folder_).size(), 2u);
 }
 
-struct TReadBackCase
+struct TReadBackCase : TNamedCase
 {
-    const char* name;
     int occurrence; // which file read back comes back changed: 1 "Mode.txt", 2 "Driver type.txt"
     std::function<void(std::string&)> change;
     const char* file;
 };
-
-void PrintTo(const TReadBackCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class OtherBytesReadBack : public WriteConfigurationTest, public testing::WithParamInterface<TReadBackCase>
 {
@@ -652,7 +635,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TReadBackCase{"CutShort", 2, [](std::string& b) { b.pop_back(); }, "Driver type.txt"},
                     TReadBackCase{"Longer", 2, [](std::string& b) { b += '\xff'; }, "Driver type.txt"},
                     TReadBackCase{"Nothing", 2, [](std::string& b) { b.clear(); }, "Driver type.txt"}),
-    [](const testing::TestParamInfo<TReadBackCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TReadBackCase>& info) { return info.param.name; });
 
 TEST_F(WriteConfigurationTest, AnEarlierModeThatCannotBeReadBackIsNotClaimedPutBack)
 {

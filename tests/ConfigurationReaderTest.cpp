@@ -2,6 +2,7 @@
 
 #include "ConfigurationFiles.h"
 #include "FaultyFileOperations.h"
+#include "NamedCase.h"
 #include "TemporaryFolder.h"
 
 #include <filesystem>
@@ -140,19 +141,13 @@ TEST(ParseConfiguration, ForgivesWhatATextEditorMayHaveChanged)
     }
 }
 
-struct TRefusal
+struct TRefusal : TNamedCase
 {
-    const char* name;
     TDeviceModel model;
     std::string mode;
     std::string driverType;
     std::string message;
 };
-
-void PrintTo(const TRefusal& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class Refusals : public testing::TestWithParam<TRefusal>
 {
