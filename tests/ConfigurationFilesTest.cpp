@@ -581,6 +581,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "; the files may not be complete on the medium"}),
     [](const testing::TestParamInfo<TFaultCase>& info) { return info.param.name; });
 
+// Whichever call fails, each temporary file's handle is closed, once: a handle closed twice could close
+// another file that has its number by then.
+TEST_P(WriteFaults, CloseEveryHandleOnce)
+{
+    const TFaultCase& c = GetParam();
+    TFaultyFileOperations files;
+    files.FailOn(c.call, c.occurrence, c.error);
+    files.AcceptBytes(c.acceptBytes);
+    EXPECT_THROW(WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_, files), TWriteError);
+    EXPECT_EQ(files.OpenHandles(), 0u);
+    EXPECT_EQ(files.ClosedTwice(), 0);
+}
+
 TEST_F(WriteConfigurationTest, ASecondFileThatCannotBeRenamedLeavesAnEmptyFolderEmpty)
 {
     TFaultyFileOperations files;
@@ -633,7 +646,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TReadBackCase{"OneBitFlipped", 1, [](std::string& b) { b[20] ^= 0x10; }, "Mode.txt"},
                     TReadBackCase{"Zeros", 1, [](std::string& b) { b.assign(b.size(), '\0'); }, "Mode.txt"},
                     TReadBackCase{"CutShort", 2, [](std::string& b) { b.pop_back(); }, "Driver type.txt"},
-                    TReadBackCase{"Longer", 2, [](std::string& b) { b += '\xff'; }, "Driver type.txt"},
+                    // One byte more than was written, the most that is read back.
+                    TReadBackCase{"OneByteLonger", 2, [](std::string& b) { b += '\xff'; }, "Driver type.txt"},
                     TReadBackCase{"Nothing", 2, [](std::string& b) { b.clear(); }, "Driver type.txt"}),
     [](const testing::TestParamInfo<TReadBackCase>& info) { return info.param.name; });
 
@@ -648,6 +662,35 @@ TEST_F(WriteConfigurationTest, AnEarlierModeThatCannotBeReadBackIsNotClaimedPutB
                   "; \"Mode.txt\" is new, \"Driver type.txt\" is not");
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "earlier driver");
     EXPECT_EQ(Entries(folder_).size(), 2u);
+}
+
+// An earlier "Mode.txt" is put back after a failed save up to a size this program could have written and
+// well beyond; a bigger one is someone else's, and is not read.
+TEST_F(WriteConfigurationTest, AnEarlierModeIsPutBackUpToItsSizeLimit)
+{
+    constexpr std::size_t limit = 64 * 1024;
+    const struct
+    {
+        std::size_t size;
+        const char* consequence;
+    } cases[] = {
+        {limit, "; \"Mode.txt\" was put back as it was"},
+        {limit + 1, "; \"Mode.txt\" is new, \"Driver type.txt\" is not"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string earlier(c.size, 'm');
+        WriteFile(folder_ / "Mode.txt", earlier);
+        WriteFile(folder_ / "Driver type.txt", "earlier driver");
+        TFaultyFileOperations files;
+        files.FailOn(TCall::Rename, 2, std::errc::io_error);
+        EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Velmo), folder_, files),
+                  "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " + Reason(std::errc::io_error) +
+                      c.consequence);
+        EXPECT_EQ(ReadFile(folder_ / "Mode.txt"),
+                  c.size == limit ? earlier : ModeText(TDeviceSettings(TDeviceModel::Velmo)));
+        EXPECT_EQ(Entries(folder_).size(), 2u);
+    }
 }
 
 // The system's own reader: what is on the medium, up to the limit, and the system's error otherwise.
