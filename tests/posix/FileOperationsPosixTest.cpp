@@ -111,7 +111,6 @@ TEST_F(PosixFileLayer, WritesThroughShortAndInterruptedWrites)
     TDeviceSettings settings(TDeviceModel::Sarnik);
     (void)settings.SetDriverType(TDriverType::WS2811);
     WriteConfiguration(settings, folder_, *files_);
-    ResetSystemCalls();
     EXPECT_EQ(ReadFile(folder_ / "Mode.txt"), ModeText(settings));
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "WS2811 HS");
 }
