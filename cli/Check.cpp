@@ -1,8 +1,8 @@
 #include "Check.h"
 
 #include "Command.h"
-#include "ConfigurationFiles.h"
 #include "ConfigurationFormat.h"
+#include "ConfigurationPaths.h"
 #include "Console.h"
 #include "SettingsJson.h"
 

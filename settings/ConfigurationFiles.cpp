@@ -1,5 +1,6 @@
 #include "ConfigurationFiles.h"
 
+#include "ConfigurationPaths.h"
 #include "TemporaryName.h"
 
 #include <string_view>
@@ -43,14 +44,6 @@ std::string PortLine(const TDeviceSettings& settings)
     Fail(file, error.message(), consequence);
 }
 
-path Join(const path& folder, const path& name)
-{
-    path::string_type text = folder.native();
-    text += path::preferred_separator;
-    text += name.native();
-    return text;
-}
-
 // Removes what a save cut off half way (a card pulled, the program killed) left in the folder: this
 // program's temporary files, recognised by their exact form, and nothing else.
 void RemoveLeftovers(TFileOperations& files, const path& folder)
@@ -61,7 +54,7 @@ void RemoveLeftovers(TFileOperations& files, const path& folder)
         return;
     for (const path& name : names)
         if (IsTemporaryName(name, ModeFileName) || IsTemporaryName(name, DriverTypeFileName))
-            (void)files.Remove(Join(folder, name));
+            (void)files.Remove(ConfigurationFilePath(folder, name));
 }
 
 // Writes `bytes` whole into a new file beside `target`, flushed, closed and read back from the medium, and
@@ -160,12 +153,6 @@ void CheckReplaceable(TFileOperations& files, const path& folder)
 
 } // namespace
 
-std::string DisplayName(const path& file)
-{
-    const std::u8string text = file.u8string();
-    return {text.begin(), text.end()};
-}
-
 std::string ModeText(const TDeviceSettings& settings)
 {
     std::string text;
@@ -191,11 +178,6 @@ std::string DriverTypeText(const TDeviceSettings& settings)
     if (HasSpeed(type))
         (text += ' ') += SpeedSuffix(settings.Speed());
     return text;
-}
-
-path ConfigurationFilePath(const path& folder, const char* name)
-{
-    return Join(folder, name);
 }
 
 void WriteConfiguration(const TDeviceSettings& settings, const path& folder, TFileOperations& files)

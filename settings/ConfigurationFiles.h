@@ -26,13 +26,6 @@ inline constexpr char RecordedMessage[] = "Configuration successfully recorded!"
 // The bytes of "Driver type.txt": the chip's name (with the speed for two chips) and no line end.
 [[nodiscard]] std::string DriverTypeText(const TDeviceSettings& settings);
 
-// A path as messages name it, in UTF-8.
-[[nodiscard]] std::string DisplayName(const std::filesystem::path& file);
-
-// The file's path: the folder, the platform's separator and the name, joined as they stand.
-[[nodiscard]] std::filesystem::path ConfigurationFilePath(const std::filesystem::path& folder,
-                                                          const char* name);
-
 // Writes both files so that, once this returns, both are complete on the medium; on any failure it
 // throws TWriteError and leaves the previous pair as it was wherever the system allows. An empty folder
 // name (which the system would take as the root folder) and a write-protected file of the pair are

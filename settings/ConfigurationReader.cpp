@@ -1,7 +1,7 @@
 #include "ConfigurationReader.h"
 
-#include "ConfigurationFiles.h"
 #include "ConfigurationFormat.h"
+#include "ConfigurationPaths.h"
 
 #include <optional>
 #include <vector>

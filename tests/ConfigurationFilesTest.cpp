@@ -1,6 +1,8 @@
 #include "ConfigurationFiles.h"
 
+#include "ConfigurationPaths.h"
 #include "FaultyFileOperations.h"
+#include "NamedCase.h"
 #include "TemporaryFolder.h"
 
 #include <algorithm>
@@ -27,19 +29,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TTextCase
+struct TTextCase : TNamedCase
 {
-    const char* name;
     TDeviceModel model;
     std::function<void(TDeviceSettings&)> change;
     std::string mode;
     std::string driverType;
 };
-
-void PrintTo(const TTextCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class FileText : public testing::TestWithParam<TTextCase>
 {
@@ -123,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Slave\r\nCH8\r\nBRIGHTNESS=100%\r\nFPS=100\r\n"
                   "PORT:\"2048,2048,2048,2048,1,170\"\r\nBRCHANGE\r\n",
                   "UCS1903 LS"}),
-    [](const testing::TestParamInfo<TTextCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TTextCase>& info) { return info.param.name; });
 
 TEST(FileText, WorkedExamplesHaveTheirLengths)
 {
@@ -522,9 +518,8 @@ TEST_F(WriteConfigurationTest, CheckingAFolderWritesNothing)
 
 using TCall = TFaultyFileOperations::TCall;
 
-struct TFaultCase
+struct TFaultCase : TNamedCase
 {
-    const char* name;
     TCall call;
     int occurrence;
     std::errc error;
@@ -532,11 +527,6 @@ struct TFaultCase
     const char* file;        // the file the message names, or "" for the folder
     const char* consequence;
 };
-
-void PrintTo(const TFaultCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class WriteFaults : public WriteConfigurationTest, public testing::WithParamInterface<TFaultCase>
 {
@@ -589,7 +579,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "; \"Mode.txt\" was put back as it was"},
         TFaultCase{"FlushFolder", TCall::FlushFolder, 1, std::errc::io_error, NoLimit, "",
                    "; the files may not be complete on the medium"}),
-    [](const testing::TestParamInfo<TFaultCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TFaultCase>& info) { return info.param.name; });
+
+// Whichever call fails, each temporary file's handle is closed, once: a handle closed twice could close
+// another file that has its number by then.
+TEST_P(WriteFaults, CloseEveryHandleOnce)
+{
+    const TFaultCase& c = GetParam();
+    TFaultyFileOperations files;
+    files.FailOn(c.call, c.occurrence, c.error);
+    files.AcceptBytes(c.acceptBytes);
+    EXPECT_THROW(WriteConfiguration(TDeviceSettings(TDeviceModel::Velmo), folder_, files), TWriteError);
+    EXPECT_EQ(files.OpenHandles(), 0u);
+    EXPECT_EQ(files.ClosedTwice(), 0);
+}
 
 TEST_F(WriteConfigurationTest, ASecondFileThatCannotBeRenamedLeavesAnEmptyFolderEmpty)
 {
@@ -614,18 +617,12 @@ TEST_F(WriteConfigurationTest, SaysWhichFileIsNewWhenTheEarlierModeCannotBePutBa
     EXPECT_EQ(Entries(folder_).size(), 2u);
 }
 
-struct TReadBackCase
+struct TReadBackCase : TNamedCase
 {
-    const char* name;
     int occurrence; // which file read back comes back changed: 1 "Mode.txt", 2 "Driver type.txt"
     std::function<void(std::string&)> change;
     const char* file;
 };
-
-void PrintTo(const TReadBackCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class OtherBytesReadBack : public WriteConfigurationTest, public testing::WithParamInterface<TReadBackCase>
 {
@@ -649,9 +646,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TReadBackCase{"OneBitFlipped", 1, [](std::string& b) { b[20] ^= 0x10; }, "Mode.txt"},
                     TReadBackCase{"Zeros", 1, [](std::string& b) { b.assign(b.size(), '\0'); }, "Mode.txt"},
                     TReadBackCase{"CutShort", 2, [](std::string& b) { b.pop_back(); }, "Driver type.txt"},
-                    TReadBackCase{"Longer", 2, [](std::string& b) { b += '\xff'; }, "Driver type.txt"},
+                    // One byte more than was written, the most that is read back.
+                    TReadBackCase{"OneByteLonger", 2, [](std::string& b) { b += '\xff'; }, "Driver type.txt"},
                     TReadBackCase{"Nothing", 2, [](std::string& b) { b.clear(); }, "Driver type.txt"}),
-    [](const testing::TestParamInfo<TReadBackCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TReadBackCase>& info) { return info.param.name; });
 
 TEST_F(WriteConfigurationTest, AnEarlierModeThatCannotBeReadBackIsNotClaimedPutBack)
 {
@@ -664,6 +662,35 @@ TEST_F(WriteConfigurationTest, AnEarlierModeThatCannotBeReadBackIsNotClaimedPutB
                   "; \"Mode.txt\" is new, \"Driver type.txt\" is not");
     EXPECT_EQ(ReadFile(folder_ / "Driver type.txt"), "earlier driver");
     EXPECT_EQ(Entries(folder_).size(), 2u);
+}
+
+// An earlier "Mode.txt" is put back after a failed save up to a size this program could have written and
+// well beyond; a bigger one is someone else's, and is not read.
+TEST_F(WriteConfigurationTest, AnEarlierModeIsPutBackUpToItsSizeLimit)
+{
+    constexpr std::size_t limit = 64 * 1024;
+    const struct
+    {
+        std::size_t size;
+        const char* consequence;
+    } cases[] = {
+        {limit, "; \"Mode.txt\" was put back as it was"},
+        {limit + 1, "; \"Mode.txt\" is new, \"Driver type.txt\" is not"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string earlier(c.size, 'm');
+        WriteFile(folder_ / "Mode.txt", earlier);
+        WriteFile(folder_ / "Driver type.txt", "earlier driver");
+        TFaultyFileOperations files;
+        files.FailOn(TCall::Rename, 2, std::errc::io_error);
+        EXPECT_EQ(WriteMessage(TDeviceSettings(TDeviceModel::Velmo), folder_, files),
+                  "Cannot write " + Quoted(folder_ / "Driver type.txt") + ": " + Reason(std::errc::io_error) +
+                      c.consequence);
+        EXPECT_EQ(ReadFile(folder_ / "Mode.txt"),
+                  c.size == limit ? earlier : ModeText(TDeviceSettings(TDeviceModel::Velmo)));
+        EXPECT_EQ(Entries(folder_).size(), 2u);
+    }
 }
 
 // The system's own reader: what is on the medium, up to the limit, and the system's error otherwise.

@@ -47,4 +47,26 @@ TEST(WholeNumber, IsDecimalDigitsWithoutSignBlankOrLeadingZeroAndOfAnyLength)
     }
 }
 
+// The card's bytes as a message quotes them: printable ASCII as it is, from the blank to the tilde, anything
+// else as '?', and cut short after 40 characters.
+TEST(QuotedText, ShowsPrintableAsciiOnlyAndCutsLongTextShort)
+{
+    const std::string forty = "0123456789012345678901234567890123456789";
+    const struct
+    {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"", "\"\""},
+        {" !~", "\" !~\""},
+        {"a\x1f\x7f\x80\xff\tz", "\"a?????z\""},
+        {std::string("\0", 1), "\"?\""},
+        {forty, "\"" + forty + "\""},
+        {forty + "~", "\"" + forty + "...\""},
+        {"~" + forty, "\"~" + forty.substr(0, 39) + "...\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuotedText(c.text), c.quoted) << c.text;
+}
+
 } // namespace

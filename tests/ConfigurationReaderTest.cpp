@@ -2,6 +2,7 @@
 
 #include "ConfigurationFiles.h"
 #include "FaultyFileOperations.h"
+#include "NamedCase.h"
 #include "TemporaryFolder.h"
 
 #include <filesystem>
@@ -140,19 +141,13 @@ TEST(ParseConfiguration, ForgivesWhatATextEditorMayHaveChanged)
     }
 }
 
-struct TRefusal
+struct TRefusal : TNamedCase
 {
-    const char* name;
     TDeviceModel model;
     std::string mode;
     std::string driverType;
     std::string message;
 };
-
-void PrintTo(const TRefusal& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class Refusals : public testing::TestWithParam<TRefusal>
 {
@@ -197,6 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"unknown radio mode", S, "Mister\r\n", "WS2813",
                  "\"Mode.txt\", line 1: The radio mode, RF-NONE, Master or Slave, was expected; found "
                  "\"Mister\"."},
+        // A long line is quoted up to its 40th character.
+        TRefusal{"a long line", S, "RF~NONE RF~NONE RF~NONE RF~NONE RF~NONE RF~NONE\r\n", "WS2813",
+                 "\"Mode.txt\", line 1: The radio mode, RF-NONE, Master or Slave, was expected; found "
+                 "\"RF~NONE RF~NONE RF~NONE RF~NONE RF~NONE ...\"."},
         TRefusal{"channel outside 1 to 8", S, "Slave\r\nCH9\r\n", "WS2813",
                  "\"Mode.txt\", line 2: The radio channel 9 is outside 1 to 8."},
         TRefusal{"channel under RF-NONE", S, "RF-NONE\r\nCH3\r\n", "WS2813",
@@ -215,6 +214,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"Mode.txt\", line 2: The frame rate \" 30\" is not a whole number from 1 to 100."},
         TRefusal{"a huge number", V, VelmoPorts("1,99999999999,1025,2048,0,0"), "WS2813",
                  "\"Mode.txt\", line 3: The PORT D end 99999999999 is outside 0 to 2048."},
+        // Digits are quoted, and then cut short, only past 20 of them.
+        TRefusal{"20 digits", V, "BRIGHTNESS=" + std::string(20, '9') + "%\r\n", "WS2813",
+                 "\"Mode.txt\", line 1: The brightness 99999999999999999999 is outside 0 to 100."},
+        TRefusal{"21 digits", V, "BRIGHTNESS=" + std::string(21, '9') + "%\r\n", "WS2813",
+                 "\"Mode.txt\", line 1: The brightness \"999999999999999999999\" is outside 0 to 100."},
+        TRefusal{"no brightness", V, "BRIGHTNESS=%\r\n", "WS2813",
+                 "\"Mode.txt\", line 1: The brightness \"\" is not a whole number from 0 to 100."},
+        TRefusal{"no frame rate", V, "BRIGHTNESS=50%\r\nFPS=\r\n", "WS2813",
+                 "\"Mode.txt\", line 2: The frame rate \"\" is not a whole number from 1 to 100."},
         TRefusal{"a port value outside its range", V, VelmoPorts("1,1024,1025,2049,0,0"), "WS2813",
                  "\"Mode.txt\", line 3: The PORT S end 2049 is outside 0 to 2048."},
         TRefusal{"start above end", V, VelmoPorts("1500,1000,1025,2048,0,0"), "WS2813",
@@ -223,6 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"Mode.txt\", line 3: PORT S reads 0,5: a port that is off is written as 0,0."},
         TRefusal{"five numbers", V, VelmoPorts("1,1024,1025,2048,0"), "WS2813",
                  "\"Mode.txt\", line 3: The port line holds 5 numbers between its quotes; it should hold 6."},
+        // Its one quote both opens and would close the numbers.
+        TRefusal{"a single quote", V, "BRIGHTNESS=50%\r\nFPS=30\r\nPORT:\"\r\n", "WS2813",
+                 "\"Mode.txt\", line 3: The port line, PORT:\"...\", was expected; found \"PORT:\"\"."},
         TRefusal{"no quotes", V, "BRIGHTNESS=50%\r\nFPS=30\r\nPORT:1,1024,1025,2048,0,0\r\n", "WS2813",
                  "\"Mode.txt\", line 3: The port line, PORT:\"...\", was expected; found "
                  "\"PORT:1,1024,1025,2048,0,0\"."},

@@ -1,5 +1,7 @@
 #include "DeviceSettings.h"
 
+#include "NamedCase.h"
+
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -7,20 +9,14 @@ namespace {
 
 using enum TSetting;
 
-struct TRuleCase
+struct TRuleCase : TNamedCase
 {
-    const char* name;
     TPortRange before;
     bool setsStart; // otherwise the end
     int value;
     TPortRange after;
     TChanges reported;
 };
-
-void PrintTo(const TRuleCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class PairRules : public testing::TestWithParam<TRuleCase>
 {
@@ -86,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRuleCase{"SameEndOnAnOffPortChangesNothing", {0, 0}, false, 0, {0, 0}, {}},
         TRuleCase{"SameStartOnAOneWidePortChangesNothing", {5, 5}, true, 5, {5, 5}, {}},
         TRuleCase{"SameEndOnAOneWidePortChangesNothing", {5, 5}, false, 5, {5, 5}, {}}),
-    [](const testing::TestParamInfo<TRuleCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TRuleCase>& info) { return info.param.name; });
 
 TEST(PairRules, TurnAPortOffAndOnAgain)
 {

@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "ConfigurationFiles.h"
+#include "NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,11 @@ std::string Written(const std::string& text)
     }
 }
 
-struct TJsonCase
+struct TJsonCase : TNamedCase
 {
-    const char* name;
     std::string text;
     std::string expected; // both files' text, "|" between them, or the message
 };
-
-void PrintTo(const TJsonCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class JsonSettings : public testing::TestWithParam<TJsonCase>
 {

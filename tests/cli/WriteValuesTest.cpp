@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "ConfigurationFiles.h"
 #include "ConfigurationReader.h"
+#include "NamedCase.h"
 #include "TemporaryFolder.h"
 #include "Write.h"
 
@@ -22,17 +23,24 @@ std::string Written(std::vector<std::string> arguments)
     }
 }
 
-struct TValueCase
+std::string CommandLineText(const std::vector<std::string>& arguments)
 {
+    std::string text;
+    for (const std::string& argument : arguments)
+        text += (text.empty() ? "" : " ") + argument;
+    return text;
+}
+
+// Named by its command line.
+struct TValueCase : TNamedCase
+{
+    TValueCase(std::vector<std::string> given, std::string written)
+        : TNamedCase(CommandLineText(given)), arguments(std::move(given)), expected(std::move(written))
+    {}
+
     std::vector<std::string> arguments;
     std::string expected; // both files' text, "|" between them, or the message
 };
-
-void PrintTo(const TValueCase& c, std::ostream* out)
-{
-    for (const std::string& argument : c.arguments)
-        *out << argument << ' ';
-}
 
 class WriteValues : public testing::TestWithParam<TValueCase>
 {

@@ -2,7 +2,10 @@
 
 #include "FileOperations.h"
 
+#include <cstdint>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,7 @@ struct TSaveStopped
 // The real file system, except that one chosen call, of any kind, fails with a chosen error, the way a
 // full, read-only or failing card would. Writes can also be cut short after a number of bytes, a file
 // read back can come back changed, and a save can be stopped dead; the calls that change the medium are
-// counted.
+// counted, and the handles open and closed followed.
 class TFaultyFileOperations final : public TFileOperations
 {
 public:
@@ -49,8 +52,8 @@ public:
         stop_ = true;
     }
 
-    // The `occurrence`-th file read back comes back changed by `change`, as from a card that stores
-    // something else than it accepts.
+    // The `occurrence`-th file read back is changed by `change` on the medium just before it is read, as on
+    // a card that stores something else than it accepts; the read itself is the system's, with its limit.
     void ChangeReadBack(int occurrence, std::function<void(std::string&)> change)
     {
         changedReadBack_ = occurrence;
@@ -66,6 +69,10 @@ public:
     // Every path a temporary file was created at.
     [[nodiscard]] const std::vector<std::filesystem::path>& Temporaries() const { return temporaries_; }
 
+    // How many handles are open now, and how many times a handle was closed that was not open.
+    [[nodiscard]] std::size_t OpenHandles() const { return open_.size(); }
+    [[nodiscard]] int ClosedTwice() const { return closedTwice_; }
+
     std::error_code CreateTemporary(const std::filesystem::path& target, Handle& handle,
                                     std::filesystem::path& created) override
     {
@@ -73,8 +80,10 @@ public:
         if (auto error = Fault(TCall::CreateTemporary))
             return error;
         const auto error = real_.CreateTemporary(target, handle, created);
-        if (!error)
+        if (!error) {
             temporaries_.push_back(created);
+            open_.insert(handle);
+        }
         return error;
     }
 
@@ -100,6 +109,11 @@ public:
 
     std::error_code Close(Handle handle) override
     {
+        // Closed already, its number may by now be another file's: that one is left alone.
+        if (open_.erase(handle) == 0) {
+            ++closedTwice_;
+            return std::make_error_code(std::errc::bad_file_descriptor);
+        }
         // A failing close still releases the handle, as the system's does.
         const auto real = real_.Close(handle);
         if (auto error = Fault(TCall::Close))
@@ -143,10 +157,13 @@ public:
     {
         if (auto error = Fault(TCall::ReadBack))
             return error;
-        const auto error = real_.ReadBack(path, limit, bytes);
-        if (!error && --changedReadBack_ == 0)
-            change_(bytes);
-        return error;
+        if (--changedReadBack_ == 0) {
+            std::string stored;
+            (void)real_.ReadSmallFile(path, SIZE_MAX, stored);
+            change_(stored);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << stored;
+        }
+        return real_.ReadBack(path, limit, bytes);
     }
 
     std::error_code ListFolder(const std::filesystem::path& folder,
@@ -186,5 +203,7 @@ private:
     std::function<void(std::string&)> change_;
     std::size_t space_ = SIZE_MAX;
     std::vector<std::filesystem::path> temporaries_;
+    std::set<Handle> open_;
+    int closedTwice_ = 0;
     int writes_ = 0;
 };

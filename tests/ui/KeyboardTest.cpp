@@ -3,6 +3,7 @@
 // check boxes (Return and Enter on push buttons too), Escape to leave an editor.
 #include "ConfigurationFiles.h"
 #include "EditorFixture.h"
+#include "NamedCase.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -184,7 +185,7 @@ TEST_F(KeyboardTest, SarnikEditorIsSetUpAndSavedByKeyboard)
 
 // A radio group, the controls before and after it in the tab order, and a button checked from code (as
 // Default settings or opening a card do) while the keyboard is elsewhere.
-struct TRadioGroupCase
+struct TRadioGroupCase : TNamedCase
 {
     int window;
     std::vector<int> buttons;
@@ -192,11 +193,6 @@ struct TRadioGroupCase
     const char* before;
     const char* after;
 };
-
-void PrintTo(const TRadioGroupCase& group, std::ostream* out)
-{
-    *out << "RadioButton" << group.checked << " of window " << group.window;
-}
 
 class RadioGroupTabTest : public KeyboardTest, public testing::WithParamInterface<TRadioGroupCase>
 {
@@ -241,12 +237,21 @@ TEST_P(RadioGroupTabTest, TabLandsOnTheCheckedButton)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryGroup, RadioGroupTabTest,
-    testing::Values(
-        TRadioGroupCase{1, {1, 2}, 2, "Button1", "Button1"},
-        TRadioGroupCase{2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 8, "TrackBar6", "RadioButton13"},
-        TRadioGroupCase{2, {13, 14}, 14, "RadioButton5", "BitBtn1"},
-        TRadioGroupCase{3, {24, 25, 26}, 26, "TrackBar7", "CheckBox1"},
-        TRadioGroupCase{3, {16, 17, 18, 19, 20, 21, 22, 23}, 22, "RadioButton25", "RadioButton5"}),
+    testing::Values(TRadioGroupCase{"the model", 1, {1, 2}, 2, "Button1", "Button1"},
+                    TRadioGroupCase{"the Velmo's driver type",
+                                    2,
+                                    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                    8,
+                                    "TrackBar6",
+                                    "RadioButton13"},
+                    TRadioGroupCase{"the Velmo's speed", 2, {13, 14}, 14, "RadioButton5", "BitBtn1"},
+                    TRadioGroupCase{"the Sarnik's radio mode", 3, {24, 25, 26}, 26, "TrackBar7", "CheckBox1"},
+                    TRadioGroupCase{"the Sarnik's radio channel",
+                                    3,
+                                    {16, 17, 18, 19, 20, 21, 22, 23},
+                                    22,
+                                    "RadioButton25",
+                                    "RadioButton5"}),
     [](const testing::TestParamInfo<TRadioGroupCase>& info) {
         return "Window" + std::to_string(info.param.window) + "Button" + std::to_string(info.param.checked);
     });
