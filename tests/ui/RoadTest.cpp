@@ -146,13 +146,15 @@ TRoad Travel(bool sarnik, const QString& folder)
     TForm3 sarnikEditor(card);
     (void)TMessageBox::TakeRecorded();
     chooser.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    // Drawn as the active window: an inactive one's sliders are drawn in other colours.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&chooser));
     Click(Find<QRadioButton>(&chooser, sarnik ? "RadioButton2" : "RadioButton1"));
     Read(&chooser, road);
     Place(&chooser, road);
     road.frames.push_back(chooser.grab().toImage());
 
     WhenShown<QDialog>([&](QDialog* editor) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
         Read(editor, road);
         road.frames.push_back(editor->grab().toImage());
         // Changes that rewrite a label and bring up the speed and, for a slave, "BR change".
