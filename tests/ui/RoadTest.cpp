@@ -201,7 +201,8 @@ const std::set<QString> DeviceWords = {
 // Words a language shares with English, which its translation may use as its own.
 const std::map<QString, std::set<QString>> SharedWords = {
     {QStringLiteral("de"),
-     {QStringLiteral("start"), QStringLiteral("master"), QStringLiteral("slave"), QStringLiteral("name")}},
+     {QStringLiteral("start"), QStringLiteral("master"), QStringLiteral("slave"), QStringLiteral("name"),
+      QStringLiteral("in")}},
     {QStringLiteral("fr"), {QStringLiteral("master"), QStringLiteral("slave"), QStringLiteral("type")}},
     {QStringLiteral("es"), {QStringLiteral("master"), QStringLiteral("slave")}},
     {QStringLiteral("pt"), {QStringLiteral("master"), QStringLiteral("slave")}},
