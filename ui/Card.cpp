@@ -32,7 +32,9 @@ QString TCard::AskForFolder(const QString& prompt)
 
 QString TCard::SelectFolder()
 {
-    const QString chosen = AskForFolder(QStringLiteral("Select Directory..."));
+    const QString chosen = AskForFolder(
+        //: The folder dialog's title when saving.
+        tr("Select Directory..."));
     if (chosen.isEmpty())
         return {};
     rememberedFolder_ = QDir::toNativeSeparators(chosen);
@@ -50,12 +52,14 @@ void TCard::Save(QWidget* editor, const TDeviceSettings& settings)
         TMessageBox::Error(editor, QString::fromUtf8(error.what()));
         return;
     }
-    TMessageBox::Information(editor, QString::fromLatin1(RecordedMessage));
+    TMessageBox::Information(editor, tr("Configuration successfully recorded!"));
 }
 
 std::optional<TDeviceSettings> TCard::Open(QWidget* editor, const TDeviceSettings& current)
 {
-    const QString folder = AskForFolder(QStringLiteral("Open Directory..."));
+    const QString folder = AskForFolder(
+        //: The folder dialog's title when opening a card.
+        tr("Open Directory..."));
     if (folder.isEmpty())
         return std::nullopt;
     return Open(editor, folder, current);
@@ -70,7 +74,7 @@ std::optional<TDeviceSettings> TCard::Open(QWidget* editor, const QString& folde
         rememberedFolder_ = QDir::toNativeSeparators(folder);
         return read;
     } catch (const TReadError& error) {
-        TMessageBox::Error(editor, QStringLiteral("The configuration was not opened.\n\n") +
+        TMessageBox::Error(editor, tr("The configuration was not opened.") + QStringLiteral("\n\n") +
                                        QString::fromUtf8(error.what()));
         return std::nullopt;
     }
