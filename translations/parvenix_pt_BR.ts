@@ -197,7 +197,7 @@
     <message>
         <source>Default settings</source>
         <extracomment>Button that puts every value back to its default; two short lines at most.</extracomment>
-        <translation>Padrão</translation>
+        <translation>Valores padrão</translation>
     </message>
     <message>
         <source>SAVE</source>
@@ -431,7 +431,7 @@
     <message>
         <source>Default settings</source>
         <extracomment>Button that puts every value back to its default; two short lines at most.</extracomment>
-        <translation>Padrão</translation>
+        <translation>Valores padrão</translation>
     </message>
     <message>
         <source>SAVE</source>
