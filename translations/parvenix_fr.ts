@@ -5,29 +5,29 @@
     <name>About</name>
     <message>
         <source>Sets up Velmo and Sarnik LED pixel controllers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure les contrôleurs de pixels LED Velmo et Sarnik.</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Parvenix developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2026 Les développeurs de Parvenix.</translation>
     </message>
     <message>
         <source>Parvenix is free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parvenix est un logiciel libre sous licence MIT.</translation>
     </message>
     <message>
         <source>It uses Qt %1 under the GNU Lesser General Public License version 3, and libjpeg-turbo under the IJG, BSD and zlib licences. This software is based in part on the work of the Independent JPEG Group.</source>
         <extracomment>%1 is Qt&apos;s version, such as 6.4.2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il utilise Qt %1 sous la GNU Lesser General Public License version 3, et libjpeg-turbo sous les licences IJG, BSD et zlib. Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group.</translation>
     </message>
     <message>
         <source>The program&apos;s licence is in its package&apos;s copyright file; those of Qt and libjpeg-turbo come with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La licence du programme se trouve dans le fichier copyright de son paquet&#xa0;; celles de Qt et de libjpeg-turbo les accompagnent.</translation>
     </message>
     <message>
         <source>Their licences and notices are in LICENSE.txt and the licenses folder beside the program. The sources of Parvenix and of its Qt DLLs are published with each release, beside its zip and setup program.</source>
         <extracomment>&quot;LICENSE.txt&quot; and &quot;licenses&quot; are the names of a file and a folder: keep them as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leurs licences et mentions se trouvent dans LICENSE.txt et dans le dossier licenses à côté du programme. Les sources de Parvenix et de ses DLL Qt sont publiées avec chaque version, à côté de son archive zip et de son programme d&apos;installation.</translation>
     </message>
 </context>
 <context>
@@ -35,20 +35,20 @@
     <message>
         <source>Select Directory...</source>
         <extracomment>The folder dialog&apos;s title when saving.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier...</translation>
     </message>
     <message>
         <source>Configuration successfully recorded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration enregistrée avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Open Directory...</source>
         <extracomment>The folder dialog&apos;s title when opening a card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier...</translation>
     </message>
     <message>
         <source>The configuration was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n&apos;a pas été ouverte.</translation>
     </message>
 </context>
 <context>
@@ -56,404 +56,404 @@
     <message>
         <source>NEXT</source>
         <extracomment>The chooser&apos;s button that opens the editor of the chosen model; upper case as on the device&apos;s cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SUIVANT</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Velmo config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration Velmo</translation>
     </message>
     <message>
         <source>Velmo controller board with its microSD card slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du contrôleur Velmo avec son emplacement pour carte microSD</translation>
     </message>
     <message>
         <source>Brightness = 50 %</source>
         <extracomment>The slider&apos;s first label; &quot;brightness = %1 %&quot; replaces it once the slider moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité = 50 %</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>FPS = 30</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS = 30</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>PORT D Start = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Début PORT D = 1</translation>
     </message>
     <message>
         <source>PORT D Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début PORT D</translation>
     </message>
     <message>
         <source>PORT D End = 1024</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin PORT D = 1024</translation>
     </message>
     <message>
         <source>PORT D End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin PORT D</translation>
     </message>
     <message>
         <source>PORT S Start = 1025</source>
-        <translation type="unfinished"></translation>
+        <translation>Début PORT S = 1025</translation>
     </message>
     <message>
         <source>PORT S Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début PORT S</translation>
     </message>
     <message>
         <source>PORT S End = 2048</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin PORT S = 2048</translation>
     </message>
     <message>
         <source>PORT S End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin PORT S</translation>
     </message>
     <message>
         <source>Driver type</source>
         <extracomment>Group title over the LED driver chips. Narrow box, about 11 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce</translation>
     </message>
     <message>
         <source>Driver type WS2801</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2801</translation>
     </message>
     <message>
         <source>Driver type WS2811</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2811</translation>
     </message>
     <message>
         <source>Driver type WS2812</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2812</translation>
     </message>
     <message>
         <source>Driver type WS2812B</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2812B</translation>
     </message>
     <message>
         <source>Driver type WS2813</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2813</translation>
     </message>
     <message>
         <source>Driver type WS2815</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2815</translation>
     </message>
     <message>
         <source>Driver type WS2818</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2818</translation>
     </message>
     <message>
         <source>Driver type UCS1903</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce UCS1903</translation>
     </message>
     <message>
         <source>Driver type APA102</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce APA102</translation>
     </message>
     <message>
         <source>Driver type PL9823</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce PL9823</translation>
     </message>
     <message>
         <source>Driver type SK6812</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce SK6812</translation>
     </message>
     <message>
         <source>Driver type SK9822</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce SK9822</translation>
     </message>
     <message>
         <source>Speed</source>
         <extracomment>Group title over the chip&apos;s speed (High/Low). Narrow box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Hight</source>
         <extracomment>The speed of the LED chip: the word for high (the English window keeps its old spelling). At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Speed High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse&#xa0;: haute</translation>
     </message>
     <message>
         <source>Low</source>
         <extracomment>The speed of the LED chip. At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Speed Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse&#xa0;: basse</translation>
     </message>
     <message>
         <source>Default settings</source>
         <extracomment>Button that puts every value back to its default; two short lines at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>SAVE</source>
         <extracomment>Writes the configuration to the card; upper case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ENREGISTRER</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Sarnik 1.1/1.2/1.4 config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration Sarnik 1.1/1.2/1.4</translation>
     </message>
     <message>
         <source>Sarnik controller in its case beside its bare board</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôleur Sarnik dans son boîtier, à côté de sa carte nue</translation>
     </message>
     <message>
         <source>Brightness = 50 %</source>
         <extracomment>The slider&apos;s first label; &quot;brightness = %1 %&quot; replaces it once the slider moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité = 50 %</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>FPS = 30</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS = 30</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>PORT D Start = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Début PORT D = 1</translation>
     </message>
     <message>
         <source>PORT D Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début PORT D</translation>
     </message>
     <message>
         <source>PORT D End = 1024</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin PORT D = 1024</translation>
     </message>
     <message>
         <source>PORT D End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin PORT D</translation>
     </message>
     <message>
         <source>PORT S Start = 1025</source>
-        <translation type="unfinished"></translation>
+        <translation>Début PORT S = 1025</translation>
     </message>
     <message>
         <source>PORT S Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début PORT S</translation>
     </message>
     <message>
         <source>PORT S End = 2048</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin PORT S = 2048</translation>
     </message>
     <message>
         <source>PORT S End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin PORT S</translation>
     </message>
     <message>
         <source>DMX Start = 1</source>
         <extracomment>DMX stays. Short: the label &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Déb. DMX = 1</translation>
     </message>
     <message>
         <source>DMX End = 170</source>
         <extracomment>DMX stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin DMX = 170</translation>
     </message>
     <message>
         <source>DMX End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin DMX</translation>
     </message>
     <message>
         <source>RF Mode</source>
         <extracomment>Group title over the radio link&apos;s role; RF stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mode RF</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>Radio link mode: no radio link. Short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>RF Mode None</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode RF&#xa0;: aucun</translation>
     </message>
     <message>
         <source>Master</source>
         <extracomment>Radio link mode: this controller sends to the others. Short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <source>RF Mode Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode RF&#xa0;: Master</translation>
     </message>
     <message>
         <source>Slave</source>
         <extracomment>Radio link mode: this controller follows the master. Short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Slave</translation>
     </message>
     <message>
         <source>RF Mode Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode RF&#xa0;: Slave</translation>
     </message>
     <message>
         <source>BR change</source>
         <extracomment>Check box for a slave: whether its brightness follows the master&apos;s. BR stays; short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modif. BR</translation>
     </message>
     <message>
         <source>RF CHANNEL</source>
         <extracomment>Group title over the radio channels CH1-CH8; RF stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CANAL RF</translation>
     </message>
     <message>
         <source>RF channel CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal RF CH1</translation>
     </message>
     <message>
         <source>RF channel CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal RF CH2</translation>
     </message>
     <message>
         <source>RF channel CH3</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal RF CH3</translation>
     </message>
     <message>
         <source>RF channel CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal RF CH4</translation>
     </message>
     <message>
         <source>RF channel CH5</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal RF CH5</translation>
     </message>
     <message>
         <source>RF channel CH6</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal RF CH6</translation>
     </message>
     <message>
         <source>RF channel CH7</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal RF CH7</translation>
     </message>
     <message>
         <source>RF channel CH8</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal RF CH8</translation>
     </message>
     <message>
         <source>Driver type</source>
         <extracomment>Group title over the LED driver chips. Narrow box, about 11 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce</translation>
     </message>
     <message>
         <source>Driver type WS2801</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2801</translation>
     </message>
     <message>
         <source>Driver type WS2811</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2811</translation>
     </message>
     <message>
         <source>Driver type WS2812</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2812</translation>
     </message>
     <message>
         <source>Driver type WS2812B</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2812B</translation>
     </message>
     <message>
         <source>Driver type WS2813</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2813</translation>
     </message>
     <message>
         <source>Driver type WS2815</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2815</translation>
     </message>
     <message>
         <source>Driver type WS2818</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce WS2818</translation>
     </message>
     <message>
         <source>Driver type UCS1903</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce UCS1903</translation>
     </message>
     <message>
         <source>Driver type APA102</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce APA102</translation>
     </message>
     <message>
         <source>Driver type PL9823</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce PL9823</translation>
     </message>
     <message>
         <source>Driver type SK6812</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce SK6812</translation>
     </message>
     <message>
         <source>Driver type SK9822</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de puce SK9822</translation>
     </message>
     <message>
         <source>Speed</source>
         <extracomment>Group title over the chip&apos;s speed (High/Low). Narrow box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Hight</source>
         <extracomment>The speed of the LED chip: the word for high (the English window keeps its old spelling). At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Speed High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse&#xa0;: haute</translation>
     </message>
     <message>
         <source>Low</source>
         <extracomment>The speed of the LED chip. At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Speed Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse&#xa0;: basse</translation>
     </message>
     <message>
         <source>Default settings</source>
         <extracomment>Button that puts every value back to its default; two short lines at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>SAVE</source>
         <extracomment>Writes the configuration to the card; upper case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ENREGISTRER</translation>
     </message>
     <message>
         <source>DMX End = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 to 170. Short: &quot;DMX Start = 1&quot; stands just left of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin DMX = %1</translation>
     </message>
     <message>
         <source>DMX Start = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 or 1. Short: &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Déb. DMX = %1</translation>
     </message>
 </context>
 <context>
     <name>TMessageBox</name>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Qt</translation>
     </message>
 </context>
 <context>
@@ -461,45 +461,45 @@
     <message>
         <source>brightness = %1 %</source>
         <extracomment>A slider&apos;s label once it has moved, lower-case unlike the first &quot;Brightness = 50 %&quot;. %1 is 0 to 100; the label and its longest value must fit the width of the window&apos;s first label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>luminosité = %1 %</translation>
     </message>
     <message>
         <source>FPS = %1</source>
         <extracomment>A slider&apos;s label: FPS is the controller&apos;s own word, %1 the frames per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FPS = %1</translation>
     </message>
     <message>
         <source>PORT D Start = %1</source>
         <extracomment>A slider&apos;s label: PORT D is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début PORT D = %1</translation>
     </message>
     <message>
         <source>PORT D End = %1</source>
         <extracomment>A slider&apos;s label: PORT D is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin PORT D = %1</translation>
     </message>
     <message>
         <source>PORT S Start = %1</source>
         <extracomment>A slider&apos;s label: PORT S is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début PORT S = %1</translation>
     </message>
     <message>
         <source>PORT S End = %1</source>
         <extracomment>A slider&apos;s label: PORT S is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin PORT S = %1</translation>
     </message>
     <message>
         <source>Open from card...</source>
         <extracomment>The editors&apos; context menu: opens the configuration on a memory card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir depuis la carte...</translation>
     </message>
     <message>
         <source>About Parvenix</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Parvenix</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Qt</translation>
     </message>
 </context>
 <context>
@@ -507,7 +507,7 @@
     <message>
         <source>%1 value</source>
         <extracomment>The typed-value field&apos;s name for a screen reader: %1 is the slider&apos;s name, such as &quot;Brightness&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: valeur</translation>
     </message>
 </context>
 </TS>

@@ -5,29 +5,29 @@
     <name>About</name>
     <message>
         <source>Sets up Velmo and Sarnik LED pixel controllers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruje sterowniki pikseli LED Velmo i Sarnik.</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Parvenix developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2026 Twórcy programu Parvenix.</translation>
     </message>
     <message>
         <source>Parvenix is free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parvenix jest wolnym oprogramowaniem na licencji MIT.</translation>
     </message>
     <message>
         <source>It uses Qt %1 under the GNU Lesser General Public License version 3, and libjpeg-turbo under the IJG, BSD and zlib licences. This software is based in part on the work of the Independent JPEG Group.</source>
         <extracomment>%1 is Qt&apos;s version, such as 6.4.2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Korzysta z Qt %1 na licencji GNU Lesser General Public License w wersji 3 oraz z libjpeg-turbo na licencjach IJG, BSD i zlib. To oprogramowanie jest częściowo oparte na pracy Independent JPEG Group.</translation>
     </message>
     <message>
         <source>The program&apos;s licence is in its package&apos;s copyright file; those of Qt and libjpeg-turbo come with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencja programu znajduje się w pliku copyright jego pakietu; licencje Qt i libjpeg-turbo są dołączone do nich.</translation>
     </message>
     <message>
         <source>Their licences and notices are in LICENSE.txt and the licenses folder beside the program. The sources of Parvenix and of its Qt DLLs are published with each release, beside its zip and setup program.</source>
         <extracomment>&quot;LICENSE.txt&quot; and &quot;licenses&quot; are the names of a file and a folder: keep them as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich licencje i informacje znajdują się w pliku LICENSE.txt i w folderze licenses obok programu. Źródła programu Parvenix i jego bibliotek DLL Qt są publikowane z każdym wydaniem, obok archiwum zip i instalatora.</translation>
     </message>
 </context>
 <context>
@@ -35,20 +35,20 @@
     <message>
         <source>Select Directory...</source>
         <extracomment>The folder dialog&apos;s title when saving.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder...</translation>
     </message>
     <message>
         <source>Configuration successfully recorded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja została pomyślnie zapisana!</translation>
     </message>
     <message>
         <source>Open Directory...</source>
         <extracomment>The folder dialog&apos;s title when opening a card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder...</translation>
     </message>
     <message>
         <source>The configuration was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwarto konfiguracji.</translation>
     </message>
 </context>
 <context>
@@ -56,404 +56,404 @@
     <message>
         <source>NEXT</source>
         <extracomment>The chooser&apos;s button that opens the editor of the chosen model; upper case as on the device&apos;s cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DALEJ</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Velmo config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja Velmo</translation>
     </message>
     <message>
         <source>Velmo controller board with its microSD card slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Płytka sterownika Velmo z gniazdem karty microSD</translation>
     </message>
     <message>
         <source>Brightness = 50 %</source>
         <extracomment>The slider&apos;s first label; &quot;brightness = %1 %&quot; replaces it once the slider moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jasność = 50 %</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>FPS = 30</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS = 30</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>PORT D Start = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek PORT D = 1</translation>
     </message>
     <message>
         <source>PORT D Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek PORT D</translation>
     </message>
     <message>
         <source>PORT D End = 1024</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec PORT D = 1024</translation>
     </message>
     <message>
         <source>PORT D End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec PORT D</translation>
     </message>
     <message>
         <source>PORT S Start = 1025</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek PORT S = 1025</translation>
     </message>
     <message>
         <source>PORT S Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek PORT S</translation>
     </message>
     <message>
         <source>PORT S End = 2048</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec PORT S = 2048</translation>
     </message>
     <message>
         <source>PORT S End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec PORT S</translation>
     </message>
     <message>
         <source>Driver type</source>
         <extracomment>Group title over the LED driver chips. Narrow box, about 11 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu</translation>
     </message>
     <message>
         <source>Driver type WS2801</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2801</translation>
     </message>
     <message>
         <source>Driver type WS2811</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2811</translation>
     </message>
     <message>
         <source>Driver type WS2812</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2812</translation>
     </message>
     <message>
         <source>Driver type WS2812B</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2812B</translation>
     </message>
     <message>
         <source>Driver type WS2813</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2813</translation>
     </message>
     <message>
         <source>Driver type WS2815</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2815</translation>
     </message>
     <message>
         <source>Driver type WS2818</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2818</translation>
     </message>
     <message>
         <source>Driver type UCS1903</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu UCS1903</translation>
     </message>
     <message>
         <source>Driver type APA102</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu APA102</translation>
     </message>
     <message>
         <source>Driver type PL9823</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu PL9823</translation>
     </message>
     <message>
         <source>Driver type SK6812</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu SK6812</translation>
     </message>
     <message>
         <source>Driver type SK9822</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu SK9822</translation>
     </message>
     <message>
         <source>Speed</source>
         <extracomment>Group title over the chip&apos;s speed (High/Low). Narrow box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Hight</source>
         <extracomment>The speed of the LED chip: the word for high (the English window keeps its old spelling). At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duża</translation>
     </message>
     <message>
         <source>Speed High</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość: duża</translation>
     </message>
     <message>
         <source>Low</source>
         <extracomment>The speed of the LED chip. At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mała</translation>
     </message>
     <message>
         <source>Speed Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość: mała</translation>
     </message>
     <message>
         <source>Default settings</source>
         <extracomment>Button that puts every value back to its default; two short lines at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>SAVE</source>
         <extracomment>Writes the configuration to the card; upper case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZAPISZ</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Sarnik 1.1/1.2/1.4 config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja Sarnik 1.1/1.2/1.4</translation>
     </message>
     <message>
         <source>Sarnik controller in its case beside its bare board</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik Sarnik w obudowie obok samej płytki</translation>
     </message>
     <message>
         <source>Brightness = 50 %</source>
         <extracomment>The slider&apos;s first label; &quot;brightness = %1 %&quot; replaces it once the slider moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jasność = 50 %</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>FPS = 30</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS = 30</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>PORT D Start = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek PORT D = 1</translation>
     </message>
     <message>
         <source>PORT D Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek PORT D</translation>
     </message>
     <message>
         <source>PORT D End = 1024</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec PORT D = 1024</translation>
     </message>
     <message>
         <source>PORT D End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec PORT D</translation>
     </message>
     <message>
         <source>PORT S Start = 1025</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek PORT S = 1025</translation>
     </message>
     <message>
         <source>PORT S Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek PORT S</translation>
     </message>
     <message>
         <source>PORT S End = 2048</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec PORT S = 2048</translation>
     </message>
     <message>
         <source>PORT S End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec PORT S</translation>
     </message>
     <message>
         <source>DMX Start = 1</source>
         <extracomment>DMX stays. Short: the label &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Start DMX = 1</translation>
     </message>
     <message>
         <source>DMX End = 170</source>
         <extracomment>DMX stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec DMX = 170</translation>
     </message>
     <message>
         <source>DMX End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec DMX</translation>
     </message>
     <message>
         <source>RF Mode</source>
         <extracomment>Group title over the radio link&apos;s role; RF stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tryb RF</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>Radio link mode: no radio link. Short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>RF Mode None</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb RF: brak</translation>
     </message>
     <message>
         <source>Master</source>
         <extracomment>Radio link mode: this controller sends to the others. Short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <source>RF Mode Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb RF: Master</translation>
     </message>
     <message>
         <source>Slave</source>
         <extracomment>Radio link mode: this controller follows the master. Short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Slave</translation>
     </message>
     <message>
         <source>RF Mode Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb RF: Slave</translation>
     </message>
     <message>
         <source>BR change</source>
         <extracomment>Check box for a slave: whether its brightness follows the master&apos;s. BR stays; short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zmień BR</translation>
     </message>
     <message>
         <source>RF CHANNEL</source>
         <extracomment>Group title over the radio channels CH1-CH8; RF stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KANAŁ RF</translation>
     </message>
     <message>
         <source>RF channel CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał RF CH1</translation>
     </message>
     <message>
         <source>RF channel CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał RF CH2</translation>
     </message>
     <message>
         <source>RF channel CH3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał RF CH3</translation>
     </message>
     <message>
         <source>RF channel CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał RF CH4</translation>
     </message>
     <message>
         <source>RF channel CH5</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał RF CH5</translation>
     </message>
     <message>
         <source>RF channel CH6</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał RF CH6</translation>
     </message>
     <message>
         <source>RF channel CH7</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał RF CH7</translation>
     </message>
     <message>
         <source>RF channel CH8</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał RF CH8</translation>
     </message>
     <message>
         <source>Driver type</source>
         <extracomment>Group title over the LED driver chips. Narrow box, about 11 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu</translation>
     </message>
     <message>
         <source>Driver type WS2801</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2801</translation>
     </message>
     <message>
         <source>Driver type WS2811</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2811</translation>
     </message>
     <message>
         <source>Driver type WS2812</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2812</translation>
     </message>
     <message>
         <source>Driver type WS2812B</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2812B</translation>
     </message>
     <message>
         <source>Driver type WS2813</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2813</translation>
     </message>
     <message>
         <source>Driver type WS2815</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2815</translation>
     </message>
     <message>
         <source>Driver type WS2818</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu WS2818</translation>
     </message>
     <message>
         <source>Driver type UCS1903</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu UCS1903</translation>
     </message>
     <message>
         <source>Driver type APA102</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu APA102</translation>
     </message>
     <message>
         <source>Driver type PL9823</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu PL9823</translation>
     </message>
     <message>
         <source>Driver type SK6812</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu SK6812</translation>
     </message>
     <message>
         <source>Driver type SK9822</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ układu SK9822</translation>
     </message>
     <message>
         <source>Speed</source>
         <extracomment>Group title over the chip&apos;s speed (High/Low). Narrow box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Hight</source>
         <extracomment>The speed of the LED chip: the word for high (the English window keeps its old spelling). At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duża</translation>
     </message>
     <message>
         <source>Speed High</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość: duża</translation>
     </message>
     <message>
         <source>Low</source>
         <extracomment>The speed of the LED chip. At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mała</translation>
     </message>
     <message>
         <source>Speed Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość: mała</translation>
     </message>
     <message>
         <source>Default settings</source>
         <extracomment>Button that puts every value back to its default; two short lines at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>SAVE</source>
         <extracomment>Writes the configuration to the card; upper case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZAPISZ</translation>
     </message>
     <message>
         <source>DMX End = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 to 170. Short: &quot;DMX Start = 1&quot; stands just left of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec DMX = %1</translation>
     </message>
     <message>
         <source>DMX Start = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 or 1. Short: &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Start DMX = %1</translation>
     </message>
 </context>
 <context>
     <name>TMessageBox</name>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>O Qt</translation>
     </message>
 </context>
 <context>
@@ -461,45 +461,45 @@
     <message>
         <source>brightness = %1 %</source>
         <extracomment>A slider&apos;s label once it has moved, lower-case unlike the first &quot;Brightness = 50 %&quot;. %1 is 0 to 100; the label and its longest value must fit the width of the window&apos;s first label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jasność = %1 %</translation>
     </message>
     <message>
         <source>FPS = %1</source>
         <extracomment>A slider&apos;s label: FPS is the controller&apos;s own word, %1 the frames per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FPS = %1</translation>
     </message>
     <message>
         <source>PORT D Start = %1</source>
         <extracomment>A slider&apos;s label: PORT D is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Początek PORT D = %1</translation>
     </message>
     <message>
         <source>PORT D End = %1</source>
         <extracomment>A slider&apos;s label: PORT D is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec PORT D = %1</translation>
     </message>
     <message>
         <source>PORT S Start = %1</source>
         <extracomment>A slider&apos;s label: PORT S is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Początek PORT S = %1</translation>
     </message>
     <message>
         <source>PORT S End = %1</source>
         <extracomment>A slider&apos;s label: PORT S is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec PORT S = %1</translation>
     </message>
     <message>
         <source>Open from card...</source>
         <extracomment>The editors&apos; context menu: opens the configuration on a memory card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz z karty...</translation>
     </message>
     <message>
         <source>About Parvenix</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Parvenix</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>O Qt</translation>
     </message>
 </context>
 <context>
@@ -507,7 +507,7 @@
     <message>
         <source>%1 value</source>
         <extracomment>The typed-value field&apos;s name for a screen reader: %1 is the slider&apos;s name, such as &quot;Brightness&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wartość</translation>
     </message>
 </context>
 </TS>

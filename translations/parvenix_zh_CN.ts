@@ -5,29 +5,29 @@
     <name>About</name>
     <message>
         <source>Sets up Velmo and Sarnik LED pixel controllers.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于设置 Velmo 和 Sarnik LED 像素控制器。</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Parvenix developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2026 Parvenix 开发者。</translation>
     </message>
     <message>
         <source>Parvenix is free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parvenix 是采用 MIT 许可证的自由软件。</translation>
     </message>
     <message>
         <source>It uses Qt %1 under the GNU Lesser General Public License version 3, and libjpeg-turbo under the IJG, BSD and zlib licences. This software is based in part on the work of the Independent JPEG Group.</source>
         <extracomment>%1 is Qt&apos;s version, such as 6.4.2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>本程序使用 Qt %1（采用 GNU 宽通用公共许可证第 3 版）和 libjpeg-turbo（采用 IJG、BSD 和 zlib 许可证）。本软件部分基于 Independent JPEG Group 的工作。</translation>
     </message>
     <message>
         <source>The program&apos;s licence is in its package&apos;s copyright file; those of Qt and libjpeg-turbo come with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>本程序的许可证位于其软件包的 copyright 文件中；Qt 和 libjpeg-turbo 的许可证随其一同提供。</translation>
     </message>
     <message>
         <source>Their licences and notices are in LICENSE.txt and the licenses folder beside the program. The sources of Parvenix and of its Qt DLLs are published with each release, beside its zip and setup program.</source>
         <extracomment>&quot;LICENSE.txt&quot; and &quot;licenses&quot; are the names of a file and a folder: keep them as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它们的许可证和声明位于程序旁的 LICENSE.txt 文件和 licenses 文件夹中。Parvenix 及其 Qt DLL 的源代码随每个版本发布，与其 zip 包和安装程序放在一起。</translation>
     </message>
 </context>
 <context>
@@ -35,20 +35,20 @@
     <message>
         <source>Select Directory...</source>
         <extracomment>The folder dialog&apos;s title when saving.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹...</translation>
     </message>
     <message>
         <source>Configuration successfully recorded!</source>
-        <translation type="unfinished"></translation>
+        <translation>配置已成功保存！</translation>
     </message>
     <message>
         <source>Open Directory...</source>
         <extracomment>The folder dialog&apos;s title when opening a card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹...</translation>
     </message>
     <message>
         <source>The configuration was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>未打开配置。</translation>
     </message>
 </context>
 <context>
@@ -56,404 +56,404 @@
     <message>
         <source>NEXT</source>
         <extracomment>The chooser&apos;s button that opens the editor of the chosen model; upper case as on the device&apos;s cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Velmo config</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo 配置</translation>
     </message>
     <message>
         <source>Velmo controller board with its microSD card slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo 控制器电路板及其 microSD 卡槽</translation>
     </message>
     <message>
         <source>Brightness = 50 %</source>
         <extracomment>The slider&apos;s first label; &quot;brightness = %1 %&quot; replaces it once the slider moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>亮度 = 50 %</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>FPS = 30</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS = 30</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>PORT D Start = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT D 起始 = 1</translation>
     </message>
     <message>
         <source>PORT D Start</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT D 起始</translation>
     </message>
     <message>
         <source>PORT D End = 1024</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT D 结束 = 1024</translation>
     </message>
     <message>
         <source>PORT D End</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT D 结束</translation>
     </message>
     <message>
         <source>PORT S Start = 1025</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT S 起始 = 1025</translation>
     </message>
     <message>
         <source>PORT S Start</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT S 起始</translation>
     </message>
     <message>
         <source>PORT S End = 2048</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT S 结束 = 2048</translation>
     </message>
     <message>
         <source>PORT S End</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT S 结束</translation>
     </message>
     <message>
         <source>Driver type</source>
         <extracomment>Group title over the LED driver chips. Narrow box, about 11 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片</translation>
     </message>
     <message>
         <source>Driver type WS2801</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2801</translation>
     </message>
     <message>
         <source>Driver type WS2811</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2811</translation>
     </message>
     <message>
         <source>Driver type WS2812</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2812</translation>
     </message>
     <message>
         <source>Driver type WS2812B</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2812B</translation>
     </message>
     <message>
         <source>Driver type WS2813</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2813</translation>
     </message>
     <message>
         <source>Driver type WS2815</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2815</translation>
     </message>
     <message>
         <source>Driver type WS2818</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2818</translation>
     </message>
     <message>
         <source>Driver type UCS1903</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 UCS1903</translation>
     </message>
     <message>
         <source>Driver type APA102</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 APA102</translation>
     </message>
     <message>
         <source>Driver type PL9823</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 PL9823</translation>
     </message>
     <message>
         <source>Driver type SK6812</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 SK6812</translation>
     </message>
     <message>
         <source>Driver type SK9822</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 SK9822</translation>
     </message>
     <message>
         <source>Speed</source>
         <extracomment>Group title over the chip&apos;s speed (High/Low). Narrow box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Hight</source>
         <extracomment>The speed of the LED chip: the word for high (the English window keeps its old spelling). At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>高速</translation>
     </message>
     <message>
         <source>Speed High</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：高速</translation>
     </message>
     <message>
         <source>Low</source>
         <extracomment>The speed of the LED chip. At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>低速</translation>
     </message>
     <message>
         <source>Speed Low</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：低速</translation>
     </message>
     <message>
         <source>Default settings</source>
         <extracomment>Button that puts every value back to its default; two short lines at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>默认设置</translation>
     </message>
     <message>
         <source>SAVE</source>
         <extracomment>Writes the configuration to the card; upper case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Sarnik 1.1/1.2/1.4 config</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarnik 1.1/1.2/1.4 配置</translation>
     </message>
     <message>
         <source>Sarnik controller in its case beside its bare board</source>
-        <translation type="unfinished"></translation>
+        <translation>带外壳的 Sarnik 控制器及其裸板</translation>
     </message>
     <message>
         <source>Brightness = 50 %</source>
         <extracomment>The slider&apos;s first label; &quot;brightness = %1 %&quot; replaces it once the slider moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>亮度 = 50 %</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>FPS = 30</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS = 30</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>PORT D Start = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT D 起始 = 1</translation>
     </message>
     <message>
         <source>PORT D Start</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT D 起始</translation>
     </message>
     <message>
         <source>PORT D End = 1024</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT D 结束 = 1024</translation>
     </message>
     <message>
         <source>PORT D End</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT D 结束</translation>
     </message>
     <message>
         <source>PORT S Start = 1025</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT S 起始 = 1025</translation>
     </message>
     <message>
         <source>PORT S Start</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT S 起始</translation>
     </message>
     <message>
         <source>PORT S End = 2048</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT S 结束 = 2048</translation>
     </message>
     <message>
         <source>PORT S End</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT S 结束</translation>
     </message>
     <message>
         <source>DMX Start = 1</source>
         <extracomment>DMX stays. Short: the label &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DMX 起始 = 1</translation>
     </message>
     <message>
         <source>DMX End = 170</source>
         <extracomment>DMX stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DMX 结束 = 170</translation>
     </message>
     <message>
         <source>DMX End</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX 结束</translation>
     </message>
     <message>
         <source>RF Mode</source>
         <extracomment>Group title over the radio link&apos;s role; RF stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RF 模式</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>Radio link mode: no radio link. Short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>RF Mode None</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 模式：无</translation>
     </message>
     <message>
         <source>Master</source>
         <extracomment>Radio link mode: this controller sends to the others. Short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
     <message>
         <source>RF Mode Master</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 模式：主机</translation>
     </message>
     <message>
         <source>Slave</source>
         <extracomment>Radio link mode: this controller follows the master. Short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从机</translation>
     </message>
     <message>
         <source>RF Mode Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 模式：从机</translation>
     </message>
     <message>
         <source>BR change</source>
         <extracomment>Check box for a slave: whether its brightness follows the master&apos;s. BR stays; short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BR 跟随</translation>
     </message>
     <message>
         <source>RF CHANNEL</source>
         <extracomment>Group title over the radio channels CH1-CH8; RF stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RF 信道</translation>
     </message>
     <message>
         <source>RF channel CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 信道 CH1</translation>
     </message>
     <message>
         <source>RF channel CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 信道 CH2</translation>
     </message>
     <message>
         <source>RF channel CH3</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 信道 CH3</translation>
     </message>
     <message>
         <source>RF channel CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 信道 CH4</translation>
     </message>
     <message>
         <source>RF channel CH5</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 信道 CH5</translation>
     </message>
     <message>
         <source>RF channel CH6</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 信道 CH6</translation>
     </message>
     <message>
         <source>RF channel CH7</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 信道 CH7</translation>
     </message>
     <message>
         <source>RF channel CH8</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 信道 CH8</translation>
     </message>
     <message>
         <source>Driver type</source>
         <extracomment>Group title over the LED driver chips. Narrow box, about 11 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片</translation>
     </message>
     <message>
         <source>Driver type WS2801</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2801</translation>
     </message>
     <message>
         <source>Driver type WS2811</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2811</translation>
     </message>
     <message>
         <source>Driver type WS2812</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2812</translation>
     </message>
     <message>
         <source>Driver type WS2812B</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2812B</translation>
     </message>
     <message>
         <source>Driver type WS2813</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2813</translation>
     </message>
     <message>
         <source>Driver type WS2815</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2815</translation>
     </message>
     <message>
         <source>Driver type WS2818</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 WS2818</translation>
     </message>
     <message>
         <source>Driver type UCS1903</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 UCS1903</translation>
     </message>
     <message>
         <source>Driver type APA102</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 APA102</translation>
     </message>
     <message>
         <source>Driver type PL9823</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 PL9823</translation>
     </message>
     <message>
         <source>Driver type SK6812</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 SK6812</translation>
     </message>
     <message>
         <source>Driver type SK9822</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片 SK9822</translation>
     </message>
     <message>
         <source>Speed</source>
         <extracomment>Group title over the chip&apos;s speed (High/Low). Narrow box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Hight</source>
         <extracomment>The speed of the LED chip: the word for high (the English window keeps its old spelling). At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>高速</translation>
     </message>
     <message>
         <source>Speed High</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：高速</translation>
     </message>
     <message>
         <source>Low</source>
         <extracomment>The speed of the LED chip. At most about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>低速</translation>
     </message>
     <message>
         <source>Speed Low</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：低速</translation>
     </message>
     <message>
         <source>Default settings</source>
         <extracomment>Button that puts every value back to its default; two short lines at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>默认设置</translation>
     </message>
     <message>
         <source>SAVE</source>
         <extracomment>Writes the configuration to the card; upper case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>DMX End = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 to 170. Short: &quot;DMX Start = 1&quot; stands just left of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DMX 结束 = %1</translation>
     </message>
     <message>
         <source>DMX Start = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 or 1. Short: &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DMX 起始 = %1</translation>
     </message>
 </context>
 <context>
     <name>TMessageBox</name>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Qt</translation>
     </message>
 </context>
 <context>
@@ -461,45 +461,45 @@
     <message>
         <source>brightness = %1 %</source>
         <extracomment>A slider&apos;s label once it has moved, lower-case unlike the first &quot;Brightness = 50 %&quot;. %1 is 0 to 100; the label and its longest value must fit the width of the window&apos;s first label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>亮度 = %1 %</translation>
     </message>
     <message>
         <source>FPS = %1</source>
         <extracomment>A slider&apos;s label: FPS is the controller&apos;s own word, %1 the frames per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FPS = %1</translation>
     </message>
     <message>
         <source>PORT D Start = %1</source>
         <extracomment>A slider&apos;s label: PORT D is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT D 起始 = %1</translation>
     </message>
     <message>
         <source>PORT D End = %1</source>
         <extracomment>A slider&apos;s label: PORT D is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT D 结束 = %1</translation>
     </message>
     <message>
         <source>PORT S Start = %1</source>
         <extracomment>A slider&apos;s label: PORT S is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT S 起始 = %1</translation>
     </message>
     <message>
         <source>PORT S End = %1</source>
         <extracomment>A slider&apos;s label: PORT S is printed on the controller and stays; %1 is a pixel number up to 2048.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT S 结束 = %1</translation>
     </message>
     <message>
         <source>Open from card...</source>
         <extracomment>The editors&apos; context menu: opens the configuration on a memory card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从存储卡打开...</translation>
     </message>
     <message>
         <source>About Parvenix</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Parvenix</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Qt</translation>
     </message>
 </context>
 <context>
@@ -507,7 +507,7 @@
     <message>
         <source>%1 value</source>
         <extracomment>The typed-value field&apos;s name for a screen reader: %1 is the slider&apos;s name, such as &quot;Brightness&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 数值</translation>
     </message>
 </context>
 </TS>
