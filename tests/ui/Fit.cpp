@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStyleOption>
 #include <QTextDocument>
 
@@ -39,30 +40,80 @@ QString Misfit(const QWidget* control, const QString& text, const QString& what)
 // Where a one-line label's text goes, in the label's own coordinates: as wide as the text advances, and
 // as high as its letters' ink reaches, which is what a neighbour just above or below could touch. Line
 // height would be the wrong measure: a Chinese font's lines are higher than its ink, and than Arial's.
-QRect Footprint(const QLabel* label)
+// Measured in fractions of a pixel, as Qt places the line.
+QRectF Footprint(const QLabel* label)
 {
-    const QFontMetrics metrics = label->fontMetrics();
+    const QFontMetricsF metrics(label->font());
     const QString text = label->text();
-    const QSize line = metrics.size(0, text);
-    const QRect layout =
-        QStyle::alignedRect(label->layoutDirection(), label->alignment(), line, label->contentsRect());
+    const QSizeF line = metrics.size(0, text);
+    const QRectF room = label->contentsRect();
+    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const qreal left = alignment & Qt::AlignRight     ? room.right() + 1 - line.width()
+                       : alignment & Qt::AlignHCenter ? room.left() + (room.width() - line.width()) / 2
+                                                      : room.left();
+    const qreal top = alignment & Qt::AlignBottom ? room.bottom() + 1 - line.height()
+                      : alignment & Qt::AlignTop  ? room.top()
+                                                  : room.top() + (room.height() - line.height()) / 2;
     // The line's ascent is that of the highest font in it, a Chinese text's fallback font included.
-    const int baseline = layout.top() - metrics.boundingRect(text).top();
-    const QRect ink = metrics.tightBoundingRect(text).translated(0, baseline);
-    return QRect(layout.left(), ink.top(), layout.width(), std::max(ink.height(), 1));
+    const qreal baseline = top - metrics.boundingRect(text).top();
+    const QRectF ink = metrics.tightBoundingRect(text).translated(0, baseline);
+    return QRectF(left, ink.top(), line.width(), ink.height());
+}
+
+// Half a pixel: what antialiasing leaves of a letter's edge is faint, and at 150 % the tail of a "g" in the
+// English windows reaches that far below its label.
+constexpr qreal Unseen = 0.5;
+
+// Whether `inner` lies within `outer`, but for what is unseen.
+bool Within(const QRectF& inner, const QRectF& outer)
+{
+    return outer.adjusted(-Unseen, -Unseen, Unseen, Unseen).contains(inner);
+}
+
+bool Touch(const QRectF& a, const QRectF& b)
+{
+    return a.adjusted(Unseen, Unseen, -Unseen, -Unseen).intersects(b);
+}
+
+// Where a control draws, in its parent's coordinates: a slider its groove, handle and tick marks, which
+// leave the slider's edge along the groove empty; any other control all of its place.
+QRectF Drawn(const QWidget* control)
+{
+    const auto* const slider = qobject_cast<const QSlider*>(control);
+    if (!slider || slider->orientation() != Qt::Horizontal)
+        return control->geometry();
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle | QStyle::SC_SliderTickmarks;
+    const QStyle* const style = slider->style();
+    const QRect groove = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+    const QRect handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    // Marks above the groove would reach up to the slider's top; below it, to its bottom.
+    const int top = slider->tickPosition() & QSlider::TicksAbove ? 0 : std::min(groove.top(), handle.top());
+    const int bottom = slider->tickPosition() & QSlider::TicksBelow
+                           ? slider->height()
+                           : std::max(groove.bottom(), handle.bottom()) + 1;
+    return QRectF(slider->x(), slider->y() + top, slider->width(), bottom - top);
 }
 
 void OneLineLabel(const QLabel* label, bool hiddenToo, QStringList& misfits)
 {
-    const QRect footprint = Footprint(label);
+    const QRectF footprint = Footprint(label);
     const QString text = label->text();
-    if (!label->rect().contains(footprint))
+    if (!Within(footprint, label->rect()))
         misfits << Misfit(label, text,
                           QStringLiteral("is cut off: needs %1, has %2")
-                              .arg(Size(label->fontMetrics().size(0, text)), Size(label->size())));
+                              .arg(Size(footprint.size().toSize()), Size(label->size())));
     const QWidget* const parent = label->parentWidget();
-    const QRect placed = footprint.translated(label->pos());
-    if (!parent->rect().contains(placed))
+    const QRectF placed = footprint.translated(label->pos());
+    if (!Within(placed, parent->rect()))
         misfits << Misfit(label, text, QStringLiteral("runs out of %1").arg(Name(parent)));
     for (const QWidget* const other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other == label || other->isWindow() || !(hiddenToo || other->isVisible()))
@@ -71,10 +122,10 @@ void OneLineLabel(const QLabel* label, bool hiddenToo, QStringList& misfits)
         const auto* const otherLabel = qobject_cast<const QLabel*>(other);
         if (otherLabel && otherLabel->x() < label->x())
             continue;
-        const QRect taken = otherLabel && !otherLabel->wordWrap() && otherLabel->pixmap().isNull()
-                                ? Footprint(otherLabel).translated(other->pos())
-                                : other->geometry();
-        if (taken.intersects(placed))
+        const QRectF taken = otherLabel && !otherLabel->wordWrap() && otherLabel->pixmap().isNull()
+                                 ? Footprint(otherLabel).translated(other->pos())
+                                 : Drawn(other);
+        if (Touch(taken, placed))
             misfits << Misfit(label, text, QStringLiteral("runs into %1").arg(Name(other)));
     }
 }
@@ -104,6 +155,17 @@ void WrappedLabel(const QLabel* label, QStringList& misfits)
             QStringLiteral("is cut off: needs %1, has %2").arg(Size(needed), Size(room.size())));
 }
 
+// The room a text takes: as wide as it advances; as high as its lines, or for one line as its ink, which
+// is all of it a control's edge can cut.
+QSize TextSize(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    const QSizeF lines = metrics.size(Qt::TextShowMnemonic, text);
+    const qreal height =
+        text.contains(QLatin1Char('\n')) ? lines.height() : metrics.tightBoundingRect(text).height();
+    return QSize(qCeil(lines.width() - Unseen), qCeil(height - Unseen));
+}
+
 QStyleOptionButton ButtonOption(const QAbstractButton* button)
 {
     QStyleOptionButton option;
@@ -128,7 +190,7 @@ void Button(const QAbstractButton* button, QStringList& misfits)
     QRect room = button->style()->subElementRect(contents, &option, button);
     if (!button->icon().isNull() && contents == QStyle::SE_PushButtonContents)
         room.setWidth(room.width() - button->iconSize().width() - 4);
-    const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    const QSize needed = TextSize(button->font(), button->text());
     if (needed.width() > room.width() || needed.height() > room.height())
         misfits << Misfit(
             button, button->text(),

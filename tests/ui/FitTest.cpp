@@ -58,8 +58,8 @@ protected:
         QMessageBox box(shown.icon, shown.title, shown.text, QMessageBox::Ok, parent);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        // Its title is Qt's to fit: a message box widens itself for it.
         ExpectNone(Misfits(&box, false));
-        ExpectNone(TitleMisfits(&box));
     }
 };
 

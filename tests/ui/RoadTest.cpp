@@ -104,7 +104,7 @@ void Place(QWidget* window, TRoad& road)
             QRect place = control->geometry();
             // Labels are sized to their texts; where they are is the windows'.
             if (qobject_cast<QLabel*>(control) && !qobject_cast<QLabel*>(control)->pixmap())
-                place.setWidth(0);
+                place.setSize(QSize());
             road.controls[Where(control)] = place;
         }
 }
@@ -203,7 +203,9 @@ const std::map<QString, std::set<QString>> SharedWords = {
     {QStringLiteral("de"),
      {QStringLiteral("start"), QStringLiteral("master"), QStringLiteral("slave"), QStringLiteral("name"),
       QStringLiteral("in")}},
-    {QStringLiteral("fr"), {QStringLiteral("master"), QStringLiteral("slave"), QStringLiteral("type")}},
+    {QStringLiteral("fr"),
+     {QStringLiteral("master"), QStringLiteral("slave"), QStringLiteral("type"),
+      QStringLiteral("configuration"), QStringLiteral("mode")}},
     {QStringLiteral("es"), {QStringLiteral("master"), QStringLiteral("slave")}},
     {QStringLiteral("pt"), {QStringLiteral("master"), QStringLiteral("slave")}},
     {QStringLiteral("pl"), {QStringLiteral("start"), QStringLiteral("master"), QStringLiteral("slave")}},
