@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -40,6 +41,12 @@ QString LicenceNoticesPlace()
     // libjpeg-turbo, whose packages carry their own.
     return QCoreApplication::translate("About", "The program's licence is in its package's copyright file; "
                                                 "those of Qt and libjpeg-turbo come with them.");
+}
+
+QString QtTranslationsFolder()
+{
+    // Debian's qt6-translations-l10n.
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 // Only Linux describes its volumes in the files read; elsewhere (macOS, whose dialog lists them itself)

@@ -47,6 +47,12 @@ QString LicenceNoticesPlace()
                  "zip and setup program.");
 }
 
+QString QtTranslationsFolder()
+{
+    // The zip and the installer carry those of the program's languages in this folder.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+}
+
 QList<TRemovableVolume> RemovableVolumes()
 {
     return {};
