@@ -2,6 +2,7 @@
 
 #include "ConfigurationFiles.h"
 #include "ConfigurationReader.h"
+#include "CoreMessages.h"
 #include "FolderDialog.h"
 #include "MessageBox.h"
 #include "Platform.h"
@@ -49,7 +50,7 @@ void TCard::Save(QWidget* editor, const TDeviceSettings& settings)
     try {
         WriteConfiguration(settings, FolderPath(folder));
     } catch (const TWriteError& error) {
-        TMessageBox::Error(editor, QString::fromUtf8(error.what()));
+        TMessageBox::Error(editor, Translated(error.Message()));
         return;
     }
     TMessageBox::Information(editor, tr("Configuration successfully recorded!"));
@@ -75,7 +76,7 @@ std::optional<TDeviceSettings> TCard::Open(QWidget* editor, const QString& folde
         return read;
     } catch (const TReadError& error) {
         TMessageBox::Error(editor, tr("The configuration was not opened.") + QStringLiteral("\n\n") +
-                                       QString::fromUtf8(error.what()));
+                                       Translated(error.Message()));
         return std::nullopt;
     }
 }
