@@ -469,11 +469,11 @@
     <message>
         <source>Low</source>
         <extracomment>The speed of the LED chip. At most about 6 characters.</extracomment>
-        <translation>Gering</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Speed Low</source>
-        <translation>Tempo: Gering</translation>
+        <translation>Tempo: Niedrig</translation>
     </message>
     <message>
         <source>Default settings</source>
@@ -703,11 +703,11 @@
     <message>
         <source>Low</source>
         <extracomment>The speed of the LED chip. At most about 6 characters.</extracomment>
-        <translation>Gering</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Speed Low</source>
-        <translation>Tempo: Gering</translation>
+        <translation>Tempo: Niedrig</translation>
     </message>
     <message>
         <source>Default settings</source>

@@ -548,7 +548,7 @@
     <message>
         <source>DMX Start = 1</source>
         <extracomment>DMX stays. Short: the label &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Inic. DMX = 1</translation>
+        <translation>Inicio DMX = 1</translation>
     </message>
     <message>
         <source>DMX End = 170</source>
@@ -567,7 +567,7 @@
     <message>
         <source>None</source>
         <extracomment>Radio link mode: no radio link. Short.</extracomment>
-        <translation>Sin RF</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>RF Mode None</source>
@@ -576,25 +576,25 @@
     <message>
         <source>Master</source>
         <extracomment>Radio link mode: this controller sends to the others. Short.</extracomment>
-        <translation>Master</translation>
+        <translation>Maestro</translation>
     </message>
     <message>
         <source>RF Mode Master</source>
-        <translation>Modo RF: Master</translation>
+        <translation>Modo RF: maestro</translation>
     </message>
     <message>
         <source>Slave</source>
         <extracomment>Radio link mode: this controller follows the master. Short.</extracomment>
-        <translation>Slave</translation>
+        <translation>Esclavo</translation>
     </message>
     <message>
         <source>RF Mode Slave</source>
-        <translation>Modo RF: Slave</translation>
+        <translation>Modo RF: esclavo</translation>
     </message>
     <message>
         <source>BR change</source>
         <extracomment>Check box for a slave: whether its brightness follows the master&apos;s. BR stays; short.</extracomment>
-        <translation>Camb. BR</translation>
+        <translation>Cambio BR</translation>
     </message>
     <message>
         <source>RF CHANNEL</source>
@@ -727,7 +727,7 @@
     <message>
         <source>DMX Start = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 or 1. Short: &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Inic. DMX = %1</translation>
+        <translation>Inicio DMX = %1</translation>
     </message>
 </context>
 <context>

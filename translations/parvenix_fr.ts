@@ -548,7 +548,7 @@
     <message>
         <source>DMX Start = 1</source>
         <extracomment>DMX stays. Short: the label &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Déb. DMX = 1</translation>
+        <translation>Début DMX = 1</translation>
     </message>
     <message>
         <source>DMX End = 170</source>
@@ -576,20 +576,20 @@
     <message>
         <source>Master</source>
         <extracomment>Radio link mode: this controller sends to the others. Short.</extracomment>
-        <translation>Master</translation>
+        <translation>Maître</translation>
     </message>
     <message>
         <source>RF Mode Master</source>
-        <translation>Mode RF&#xa0;: Master</translation>
+        <translation>Mode RF&#xa0;: maître</translation>
     </message>
     <message>
         <source>Slave</source>
         <extracomment>Radio link mode: this controller follows the master. Short.</extracomment>
-        <translation>Slave</translation>
+        <translation>Esclave</translation>
     </message>
     <message>
         <source>RF Mode Slave</source>
-        <translation>Mode RF&#xa0;: Slave</translation>
+        <translation>Mode RF&#xa0;: esclave</translation>
     </message>
     <message>
         <source>BR change</source>
@@ -727,7 +727,7 @@
     <message>
         <source>DMX Start = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 or 1. Short: &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Déb. DMX = %1</translation>
+        <translation>Début DMX = %1</translation>
     </message>
 </context>
 <context>

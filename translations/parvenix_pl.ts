@@ -548,7 +548,7 @@
     <message>
         <source>DMX Start = 1</source>
         <extracomment>DMX stays. Short: the label &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Start DMX = 1</translation>
+        <translation>Pocz. DMX = 1</translation>
     </message>
     <message>
         <source>DMX End = 170</source>
@@ -594,7 +594,7 @@
     <message>
         <source>BR change</source>
         <extracomment>Check box for a slave: whether its brightness follows the master&apos;s. BR stays; short.</extracomment>
-        <translation>Zmień BR</translation>
+        <translation>Zmiana BR</translation>
     </message>
     <message>
         <source>RF CHANNEL</source>
@@ -727,7 +727,7 @@
     <message>
         <source>DMX Start = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 or 1. Short: &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Start DMX = %1</translation>
+        <translation>Pocz. DMX = %1</translation>
     </message>
 </context>
 <context>
