@@ -209,12 +209,12 @@
     <message>
         <source>The DMX start %1 does not go with the DMX end %2: the start is 1 when the end is above 0, else 0.</source>
         <extracomment>%1 and %2 are numbers.</extracomment>
-        <translation>DMX 起始值 %1 与 DMX 结束值 %2 不符：结束值大于 0 时起始值为 1，否则为 0。</translation>
+        <translation>DMX 起始值 %1 与 DMX 结束值 %2 不符（结束值大于 0 时起始值为 1，否则为 0）。</translation>
     </message>
     <message>
         <source>This card holds a %1 configuration: open it from the %1 editor.</source>
         <extracomment>%1 is the controller&apos;s name, Velmo or Sarnik; its editor is the window of that name.</extracomment>
-        <translation>此存储卡中是 %1 的配置：请在 %1 编辑器中打开。</translation>
+        <translation>此存储卡中是 %1 的配置，请在 %1 编辑器中打开。</translation>
     </message>
     <message>
         <source>The radio mode, RF-NONE, Master or Slave, was expected; %1.</source>
