@@ -27,7 +27,7 @@
     <message>
         <source>Their licences and notices are in LICENSE.txt and the licenses folder beside the program. The sources of Parvenix and of its Qt DLLs are published with each release, beside its zip and setup program.</source>
         <extracomment>&quot;LICENSE.txt&quot; and &quot;licenses&quot; are the names of a file and a folder: keep them as they are.</extracomment>
-        <translation>Ihre Lizenzen und Hinweise stehen in LICENSE.txt und im Ordner licenses neben dem Programm. Die Quellen von Parvenix und seinen Qt-DLLs werden mit jeder Version veröffentlicht, neben ihrem ZIP-Archiv und Installationsprogramm.</translation>
+        <translation>Ihre Lizenzen und Hinweise stehen in LICENSE.txt und im Ordner licenses neben dem Programm. Die Quelltexte von Parvenix und seinen Qt-DLLs werden mit jeder Version veröffentlicht, neben ihrem ZIP-Archiv und Installationsprogramm.</translation>
     </message>
 </context>
 <context>

@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Velmo controller board with its microSD card slot</source>
-        <translation>Carte du contrôleur Velmo avec son emplacement pour carte microSD</translation>
+        <translation>Circuit du contrôleur Velmo avec son emplacement pour carte microSD</translation>
     </message>
     <message>
         <source>Brightness = 50 %</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Sarnik controller in its case beside its bare board</source>
-        <translation>Contrôleur Sarnik dans son boîtier, à côté de sa carte nue</translation>
+        <translation>Contrôleur Sarnik dans son boîtier, à côté de son circuit nu</translation>
     </message>
     <message>
         <source>Brightness = 50 %</source>

@@ -316,7 +316,7 @@
     <message>
         <source>Select Directory...</source>
         <extracomment>The folder dialog&apos;s title when saving.</extracomment>
-        <translation>Выберите папку...</translation>
+        <translation>Выбрать папку...</translation>
     </message>
     <message>
         <source>Configuration successfully recorded!</source>
