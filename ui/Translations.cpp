@@ -3,44 +3,46 @@
 #include "Platform.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QTranslator>
 
 namespace {
 
-// The languages of translations/, as their files are named.
-const char* const Translated[] = {"de", "fr", "es", "pt_BR", "pl", "ru", "zh_CN"};
+// Where the program's own translations are built in, as translations/ names them: parvenix_de.qm, ...
+const QString ProgramTranslations = QStringLiteral(":/i18n");
 
-// The translation that serves a speaker of `locale`: the language alone where one translation serves all
-// its countries; Brazilian Portuguese (Qt's Portuguese where no country is named) and Simplified Chinese
-// only where that is the written form asked for.
-QString TranslationOf(const QLocale& locale)
+// The name of the translation that would serve a speaker of `locale`: the language alone where one
+// translation serves all its countries; Portuguese by its country and Chinese by its written form, which
+// differ more.
+QString TranslationName(const QLocale& locale)
 {
+    const QString language = QLocale::languageToCode(locale.language());
     switch (locale.language()) {
     case QLocale::Portuguese:
-        return locale.territory() == QLocale::Brazil ? QStringLiteral("pt_BR") : QString();
+        return locale.territory() == QLocale::Brazil ? QStringLiteral("pt_BR") : language;
     case QLocale::Chinese:
-        return locale.script() == QLocale::SimplifiedChineseScript ? QStringLiteral("zh_CN") : QString();
+        return locale.script() == QLocale::SimplifiedChineseScript ? QStringLiteral("zh_CN")
+                                                                   : QStringLiteral("zh_TW");
     default:
-        break;
+        return language;
     }
-    const QString language = QLocale::languageToCode(locale.language());
-    for (const char* const name : Translated)
-        if (language == QLatin1String(name))
-            return language;
-    return {};
 }
 
-// Installs a translator that lives as long as the application; false where the file cannot be loaded.
-bool Install(const QString& name, const QString& folder)
+// Whether the program is translated into that language.
+bool IsTranslated(const QString& name)
+{
+    return QFile::exists(ProgramTranslations + QStringLiteral("/parvenix_") + name + QStringLiteral(".qm"));
+}
+
+// Installs a translator that lives as long as the application, where the file is there (Qt's may not be).
+void Install(const QString& name, const QString& folder)
 {
     auto* const translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(name, folder)) {
+    if (translator->load(name, folder))
+        QCoreApplication::installTranslator(translator);
+    else
         delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    return true;
 }
 
 } // namespace
@@ -53,7 +55,9 @@ QString TranslationFor(const QStringList& uiLanguages)
         // "C" and names QLocale does not know are passed over.
         if (locale.language() == QLocale::English)
             return {};
-        if (const QString translation = TranslationOf(locale); !translation.isEmpty())
+        if (locale.language() == QLocale::C)
+            continue;
+        if (const QString translation = TranslationName(locale); IsTranslated(translation))
             return translation;
     }
     return {};
@@ -65,7 +69,7 @@ QString InstallTranslations(const QStringList& uiLanguages)
     if (translation.isEmpty())
         return {};
     // The program's own is built into it; Qt's is the system's on Linux and beside the program on Windows.
-    Install(QStringLiteral("parvenix_") + translation, QStringLiteral(":/i18n"));
+    Install(QStringLiteral("parvenix_") + translation, ProgramTranslations);
     Install(QStringLiteral("qtbase_") + translation, QtTranslationsFolder());
     return translation;
 }
