@@ -27,7 +27,7 @@
     <message>
         <source>Their licences and notices are in LICENSE.txt and the licenses folder beside the program. The sources of Parvenix and of its Qt DLLs are published with each release, beside its zip and setup program.</source>
         <extracomment>&quot;LICENSE.txt&quot; and &quot;licenses&quot; are the names of a file and a folder: keep them as they are.</extracomment>
-        <translation>Ihre Lizenzen und Hinweise stehen in LICENSE.txt und im Ordner licenses neben dem Programm. Die Quellen von Parvenix und seinen Qt-DLLs werden mit jeder Version veröffentlicht, neben ihrem ZIP-Archiv und Installationsprogramm.</translation>
+        <translation>Ihre Lizenzen und Hinweise stehen in LICENSE.txt und im Ordner licenses neben dem Programm. Die Quelltexte von Parvenix und seinen Qt-DLLs werden mit jeder Version veröffentlicht, neben ihrem ZIP-Archiv und Installationsprogramm.</translation>
     </message>
 </context>
 <context>
@@ -35,280 +35,280 @@
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <extracomment>A save failed. %1 is a file or folder, %2 the reason (the system&apos;s words, or one of the reasons below).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; &quot;Mode.txt&quot; was put back as it was</source>
         <extracomment>A save failed half way. %1 is a file, %2 the reason. Mode.txt is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2; „Mode.txt“ wurde wiederhergestellt</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; &quot;Mode.txt&quot; is new, &quot;Driver type.txt&quot; is not</source>
         <extracomment>A save failed half way. %1 is a file, %2 the reason. Mode.txt and Driver type.txt are files&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2; „Mode.txt“ ist neu, „Driver type.txt“ nicht</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; the files may not be complete on the medium</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2; die Dateien sind auf dem Datenträger womöglich unvollständig</translation>
     </message>
     <message>
         <source>Cannot write into &quot;%1&quot;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;Mode.txt&quot; and &quot;Driver type.txt&quot;: no folder was named</source>
-        <translation type="unfinished"></translation>
+        <translation>„Mode.txt“ und „Driver type.txt“ können nicht geschrieben werden: Es wurde kein Ordner angegeben</translation>
     </message>
     <message>
         <source>the card gave back other bytes than were written and may be faulty</source>
         <extracomment>The reason a save failed, after &quot;Cannot write ...: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Karte lieferte andere Bytes zurück als geschrieben wurden und ist womöglich defekt</translation>
     </message>
     <message>
         <source>the file is write-protected</source>
         <extracomment>The reason a save failed, after &quot;Cannot write ...: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
         <extracomment>A card that was not opened: %1 is the file, %2 the line&apos;s number, %3 what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“, Zeile %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
         <extracomment>A card that was not opened: %1 is the file or folder, %2 what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: %2</translation>
     </message>
     <message>
         <source>found an empty line</source>
         <extracomment>Ends a refusal such as &quot;The brightness line ... was expected; found an empty line.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gefunden: eine leere Zeile</translation>
     </message>
     <message>
         <source>found %1</source>
         <extracomment>Ends a refusal such as &quot;... was expected; found &quot;xyz&quot;.&quot; %1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gefunden: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A range of whole numbers, such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>brightness</source>
         <extracomment>A setting&apos;s name inside the refusals below, as in &quot;The brightness &quot;x&quot; is not a whole number&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>frame rate</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <source>PORT D start</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT D is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT D Start</translation>
     </message>
     <message>
         <source>PORT D end</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT D is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT D Ende</translation>
     </message>
     <message>
         <source>PORT S start</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT S is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT S Start</translation>
     </message>
     <message>
         <source>PORT S end</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT S is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT S Ende</translation>
     </message>
     <message>
         <source>DMX start</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DMX Start</translation>
     </message>
     <message>
         <source>DMX end</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DMX Ende</translation>
     </message>
     <message>
         <source>radio channel</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Funkkanal</translation>
     </message>
     <message>
         <source>The %1 %2 is not a whole number from %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 the card&apos;s text, %3 a range such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %2 (%1) ist keine ganze Zahl von %3.</translation>
     </message>
     <message>
         <source>The %1 %2 is outside %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 the card&apos;s number, %3 a range such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %2 (%1) liegt nicht im Bereich %3.</translation>
     </message>
     <message>
         <source>The %1 line, &quot;%2&quot; and the %1, was expected; %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 how its line begins in the file (such as BRIGHTNESS=), %3 what was found instead (such as: found &quot;xyz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurde die Zeile „%2“ mit dem Wert (%1); %3.</translation>
     </message>
     <message>
         <source>The %1 line, &quot;%2&quot; was expected, but the file ends before it.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 how its line begins in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurde die Zeile „%2“ mit dem Wert (%1), aber die Datei endet davor.</translation>
     </message>
     <message>
         <source>The port line, %1...%2, was expected; %3.</source>
         <extracomment>%1...%2 is how the port line looks in the file (PORT:&quot;...&quot;), %3 what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurde die Port-Zeile %1...%2; %3.</translation>
     </message>
     <message>
         <source>The port line, %1...%2, was expected, but the file ends before it.</source>
         <extracomment>%1...%2 is how the port line looks in the file (PORT:&quot;...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurde die Port-Zeile %1...%2, aber die Datei endet davor.</translation>
     </message>
     <message>
         <source>The port line holds %1 numbers between its quotes; it should hold %2.</source>
         <extracomment>%1 and %2 are counts of numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Zahlen zwischen den Anführungszeichen der Port-Zeile: %1; erwartet werden %2.</translation>
     </message>
     <message>
         <source>%1 reads %2,%3: %4</source>
         <extracomment>%1 is PORT D or PORT S, %2,%3 its start and end as the file has them, %4 what is wrong with them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lautet %2,%3: %4</translation>
     </message>
     <message>
         <source>its start %1 is outside %2.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 3000,1: &quot;. %2 is a range such as &quot;0 to 2048&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Start %1 liegt nicht im Bereich %2.</translation>
     </message>
     <message>
         <source>its end %1 is outside %2.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 1,3000: &quot;. %2 is a range such as &quot;0 to 2048&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Ende %1 liegt nicht im Bereich %2.</translation>
     </message>
     <message>
         <source>a port that is off is written as 0,0.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 0,5: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein ausgeschalteter Port wird als 0,0 geschrieben.</translation>
     </message>
     <message>
         <source>its start is above its end.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 9,5: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Start liegt über dem Ende.</translation>
     </message>
     <message>
         <source>A Velmo&apos;s port line ends with 0,0; this one ends with %1.</source>
         <extracomment>%1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Port-Zeile eines Velmo endet mit 0,0; diese endet mit %1.</translation>
     </message>
     <message>
         <source>The DMX start %1 does not go with the DMX end %2: the start is 1 when the end is above 0, else 0.</source>
         <extracomment>%1 and %2 are numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der DMX Start %1 passt nicht zum DMX Ende %2: Der Start ist 1, wenn das Ende über 0 liegt, sonst 0.</translation>
     </message>
     <message>
         <source>This card holds a %1 configuration: open it from the %1 editor.</source>
         <extracomment>%1 is the controller&apos;s name, Velmo or Sarnik; its editor is the window of that name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Karte enthält eine Konfiguration für %1: Öffnen Sie sie im Editor für %1.</translation>
     </message>
     <message>
         <source>The radio mode, RF-NONE, Master or Slave, was expected; %1.</source>
         <extracomment>RF-NONE, Master and Slave are the file&apos;s own words. %1 is what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurde der Funkmodus, RF-NONE, Master oder Slave; %1.</translation>
     </message>
     <message>
         <source>The radio mode, RF-NONE, Master or Slave, was expected, but the file ends before it.</source>
         <extracomment>RF-NONE, Master and Slave are the file&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurde der Funkmodus, RF-NONE, Master oder Slave, aber die Datei endet davor.</translation>
     </message>
     <message>
         <source>A card with %1 has no radio channel line.</source>
         <extracomment>%1 is the radio mode as the file has it, RF-NONE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Karte mit %1 hat keine Zeile für den Funkkanal.</translation>
     </message>
     <message>
         <source>The radio channel, %1 to %2, was expected; %3.</source>
         <extracomment>%1 and %2 are the first and last channel as the file has them (CH1, CH8), %3 what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurde der Funkkanal, %1 bis %2; %3.</translation>
     </message>
     <message>
         <source>The radio channel, %1 to %2, was expected, but the file ends before it.</source>
         <extracomment>%1 and %2 are the first and last channel as the file has them (CH1, CH8).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurde der Funkkanal, %1 bis %2, aber die Datei endet davor.</translation>
     </message>
     <message>
         <source>Only a Slave has a %1 line; this card&apos;s radio mode is %2.</source>
         <extracomment>Slave is the file&apos;s own word. %1 is the file&apos;s line BRCHANGE, %2 the radio mode as the file has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Slave hat eine Zeile %1; der Funkmodus dieser Karte ist %2.</translation>
     </message>
     <message>
         <source>A Velmo has no %1 line.</source>
         <extracomment>%1 is the file&apos;s line BRCHANGE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Velmo hat keine Zeile %1.</translation>
     </message>
     <message>
         <source>Nothing more was expected; %1.</source>
         <extracomment>%1 is what was found, such as: found &quot;xyz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Danach wurde nichts mehr erwartet; %1.</translation>
     </message>
     <message>
         <source>Only the driver type was expected, on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurde nur der Treibertyp, in einer Zeile.</translation>
     </message>
     <message>
         <source>The file is empty; it should hold the driver type, such as &quot;WS2813&quot;.</source>
         <extracomment>WS2813 is a chip&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer; sie sollte den Treibertyp enthalten, etwa „WS2813“.</translation>
     </message>
     <message>
         <source>%1 is not a driver type this program knows.</source>
         <extracomment>%1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Treibertyp, den dieses Programm kennt.</translation>
     </message>
     <message>
         <source>%1 has no speed; the file should hold &quot;%1&quot; alone, %2.</source>
         <extracomment>%1 is a chip&apos;s name, %2 what was found, such as: found &quot;WS2813 HS&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat kein Tempo; die Datei sollte nur „%1“ enthalten, %2.</translation>
     </message>
     <message>
         <source>%1 needs its speed after a blank, &quot;%1 %2&quot; or &quot;%1 %3&quot;; %4.</source>
         <extracomment>%1 is a chip&apos;s name, %2 and %3 its speeds as the file has them (HS, LS), %4 what was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht nach einem Leerzeichen sein Tempo, „%1 %2“ oder „%1 %3“; %4.</translation>
     </message>
     <message>
         <source>The file is larger than any configuration this program writes; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als jede Konfiguration, die dieses Programm schreibt; sie wurde nicht gelesen.</translation>
     </message>
     <message>
         <source>This is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Datei.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>No folder was named to read &quot;Mode.txt&quot; and &quot;Driver type.txt&quot; from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Ordner angegeben, aus dem „Mode.txt“ und „Driver type.txt“ gelesen werden sollen.</translation>
     </message>
     <message>
         <source>The folder cannot be read: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>This folder holds neither &quot;Mode.txt&quot; nor &quot;Driver type.txt&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner enthält weder „Mode.txt“ noch „Driver type.txt“.</translation>
     </message>
     <message>
         <source>The file is missing; a configuration needs both &quot;Mode.txt&quot; and &quot;Driver type.txt&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei fehlt; eine Konfiguration braucht sowohl „Mode.txt“ als auch „Driver type.txt“.</translation>
     </message>
 </context>
 <context>
@@ -469,11 +469,11 @@
     <message>
         <source>Low</source>
         <extracomment>The speed of the LED chip. At most about 6 characters.</extracomment>
-        <translation>Gering</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Speed Low</source>
-        <translation>Tempo: Gering</translation>
+        <translation>Tempo: Niedrig</translation>
     </message>
     <message>
         <source>Default settings</source>
@@ -703,11 +703,11 @@
     <message>
         <source>Low</source>
         <extracomment>The speed of the LED chip. At most about 6 characters.</extracomment>
-        <translation>Gering</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Speed Low</source>
-        <translation>Tempo: Gering</translation>
+        <translation>Tempo: Niedrig</translation>
     </message>
     <message>
         <source>Default settings</source>

@@ -35,280 +35,280 @@
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <extracomment>A save failed. %1 is a file or folder, %2 the reason (the system&apos;s words, or one of the reasons below).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; &quot;Mode.txt&quot; was put back as it was</source>
         <extracomment>A save failed half way. %1 is a file, %2 the reason. Mode.txt is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; «&#xa0;Mode.txt&#xa0;» a été remis tel qu&apos;il était</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; &quot;Mode.txt&quot; is new, &quot;Driver type.txt&quot; is not</source>
         <extracomment>A save failed half way. %1 is a file, %2 the reason. Mode.txt and Driver type.txt are files&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; «&#xa0;Mode.txt&#xa0;» est nouveau, «&#xa0;Driver type.txt&#xa0;» ne l&apos;est pas</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; the files may not be complete on the medium</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; les fichiers sont peut-être incomplets sur le support</translation>
     </message>
     <message>
         <source>Cannot write into &quot;%1&quot;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;Mode.txt&quot; and &quot;Driver type.txt&quot;: no folder was named</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire «&#xa0;Mode.txt&#xa0;» et «&#xa0;Driver type.txt&#xa0;»&#xa0;: aucun dossier n&apos;a été indiqué</translation>
     </message>
     <message>
         <source>the card gave back other bytes than were written and may be faulty</source>
         <extracomment>The reason a save failed, after &quot;Cannot write ...: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la carte a renvoyé d&apos;autres octets que ceux écrits et est peut-être défectueuse</translation>
     </message>
     <message>
         <source>the file is write-protected</source>
         <extracomment>The reason a save failed, after &quot;Cannot write ...: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est protégé en écriture</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
         <extracomment>A card that was not opened: %1 is the file, %2 the line&apos;s number, %3 what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;», ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
         <extracomment>A card that was not opened: %1 is the file or folder, %2 what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>found an empty line</source>
         <extracomment>Ends a refusal such as &quot;The brightness line ... was expected; found an empty line.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trouvé&#xa0;: une ligne vide</translation>
     </message>
     <message>
         <source>found %1</source>
         <extracomment>Ends a refusal such as &quot;... was expected; found &quot;xyz&quot;.&quot; %1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trouvé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A range of whole numbers, such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>brightness</source>
         <extracomment>A setting&apos;s name inside the refusals below, as in &quot;The brightness &quot;x&quot; is not a whole number&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>luminosité</translation>
     </message>
     <message>
         <source>frame rate</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fréquence d&apos;images</translation>
     </message>
     <message>
         <source>PORT D start</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT D is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>début PORT D</translation>
     </message>
     <message>
         <source>PORT D end</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT D is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fin PORT D</translation>
     </message>
     <message>
         <source>PORT S start</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT S is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>début PORT S</translation>
     </message>
     <message>
         <source>PORT S end</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT S is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fin PORT S</translation>
     </message>
     <message>
         <source>DMX start</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>début DMX</translation>
     </message>
     <message>
         <source>DMX end</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fin DMX</translation>
     </message>
     <message>
         <source>radio channel</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>canal radio</translation>
     </message>
     <message>
         <source>The %1 %2 is not a whole number from %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 the card&apos;s text, %3 a range such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La valeur %2 (%1) n&apos;est pas un nombre entier de %3.</translation>
     </message>
     <message>
         <source>The %1 %2 is outside %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 the card&apos;s number, %3 a range such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La valeur %2 (%1) est hors de la plage de %3.</translation>
     </message>
     <message>
         <source>The %1 line, &quot;%2&quot; and the %1, was expected; %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 how its line begins in the file (such as BRIGHTNESS=), %3 what was found instead (such as: found &quot;xyz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La ligne «&#xa0;%2&#xa0;» suivie de la valeur (%1) était attendue&#xa0;; %3.</translation>
     </message>
     <message>
         <source>The %1 line, &quot;%2&quot; was expected, but the file ends before it.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 how its line begins in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La ligne «&#xa0;%2&#xa0;» suivie de la valeur (%1) était attendue, mais le fichier se termine avant.</translation>
     </message>
     <message>
         <source>The port line, %1...%2, was expected; %3.</source>
         <extracomment>%1...%2 is how the port line looks in the file (PORT:&quot;...&quot;), %3 what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La ligne des ports, %1...%2, était attendue&#xa0;; %3.</translation>
     </message>
     <message>
         <source>The port line, %1...%2, was expected, but the file ends before it.</source>
         <extracomment>%1...%2 is how the port line looks in the file (PORT:&quot;...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La ligne des ports, %1...%2, était attendue, mais le fichier se termine avant.</translation>
     </message>
     <message>
         <source>The port line holds %1 numbers between its quotes; it should hold %2.</source>
         <extracomment>%1 and %2 are counts of numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La ligne des ports contient %1 nombres entre ses guillemets&#xa0;; elle devrait en contenir %2.</translation>
     </message>
     <message>
         <source>%1 reads %2,%3: %4</source>
         <extracomment>%1 is PORT D or PORT S, %2,%3 its start and end as the file has them, %4 what is wrong with them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 indique %2,%3&#xa0;: %4</translation>
     </message>
     <message>
         <source>its start %1 is outside %2.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 3000,1: &quot;. %2 is a range such as &quot;0 to 2048&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>son début %1 est hors de la plage de %2.</translation>
     </message>
     <message>
         <source>its end %1 is outside %2.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 1,3000: &quot;. %2 is a range such as &quot;0 to 2048&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sa fin %1 est hors de la plage de %2.</translation>
     </message>
     <message>
         <source>a port that is off is written as 0,0.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 0,5: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un port éteint s&apos;écrit 0,0.</translation>
     </message>
     <message>
         <source>its start is above its end.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 9,5: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>son début est après sa fin.</translation>
     </message>
     <message>
         <source>A Velmo&apos;s port line ends with 0,0; this one ends with %1.</source>
         <extracomment>%1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La ligne des ports d&apos;un Velmo se termine par 0,0&#xa0;; celle-ci se termine par %1.</translation>
     </message>
     <message>
         <source>The DMX start %1 does not go with the DMX end %2: the start is 1 when the end is above 0, else 0.</source>
         <extracomment>%1 and %2 are numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le début DMX %1 ne correspond pas à la fin DMX %2&#xa0;: le début vaut 1 si la fin est supérieure à 0, sinon 0.</translation>
     </message>
     <message>
         <source>This card holds a %1 configuration: open it from the %1 editor.</source>
         <extracomment>%1 is the controller&apos;s name, Velmo or Sarnik; its editor is the window of that name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte contient une configuration %1&#xa0;: ouvrez-la depuis l&apos;éditeur %1.</translation>
     </message>
     <message>
         <source>The radio mode, RF-NONE, Master or Slave, was expected; %1.</source>
         <extracomment>RF-NONE, Master and Slave are the file&apos;s own words. %1 is what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le mode radio, RF-NONE, Master ou Slave, était attendu&#xa0;; %1.</translation>
     </message>
     <message>
         <source>The radio mode, RF-NONE, Master or Slave, was expected, but the file ends before it.</source>
         <extracomment>RF-NONE, Master and Slave are the file&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le mode radio, RF-NONE, Master ou Slave, était attendu, mais le fichier se termine avant.</translation>
     </message>
     <message>
         <source>A card with %1 has no radio channel line.</source>
         <extracomment>%1 is the radio mode as the file has it, RF-NONE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une carte en %1 n&apos;a pas de ligne de canal radio.</translation>
     </message>
     <message>
         <source>The radio channel, %1 to %2, was expected; %3.</source>
         <extracomment>%1 and %2 are the first and last channel as the file has them (CH1, CH8), %3 what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le canal radio, de %1 à %2, était attendu&#xa0;; %3.</translation>
     </message>
     <message>
         <source>The radio channel, %1 to %2, was expected, but the file ends before it.</source>
         <extracomment>%1 and %2 are the first and last channel as the file has them (CH1, CH8).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le canal radio, de %1 à %2, était attendu, mais le fichier se termine avant.</translation>
     </message>
     <message>
         <source>Only a Slave has a %1 line; this card&apos;s radio mode is %2.</source>
         <extracomment>Slave is the file&apos;s own word. %1 is the file&apos;s line BRCHANGE, %2 the radio mode as the file has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seul un Slave a une ligne %1&#xa0;; le mode radio de cette carte est %2.</translation>
     </message>
     <message>
         <source>A Velmo has no %1 line.</source>
         <extracomment>%1 is the file&apos;s line BRCHANGE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un Velmo n&apos;a pas de ligne %1.</translation>
     </message>
     <message>
         <source>Nothing more was expected; %1.</source>
         <extracomment>%1 is what was found, such as: found &quot;xyz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plus rien n&apos;était attendu&#xa0;; %1.</translation>
     </message>
     <message>
         <source>Only the driver type was expected, on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul le type de puce était attendu, sur une ligne.</translation>
     </message>
     <message>
         <source>The file is empty; it should hold the driver type, such as &quot;WS2813&quot;.</source>
         <extracomment>WS2813 is a chip&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide&#xa0;; il devrait contenir le type de puce, par exemple «&#xa0;WS2813&#xa0;».</translation>
     </message>
     <message>
         <source>%1 is not a driver type this program knows.</source>
         <extracomment>%1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un type de puce connu de ce programme.</translation>
     </message>
     <message>
         <source>%1 has no speed; the file should hold &quot;%1&quot; alone, %2.</source>
         <extracomment>%1 is a chip&apos;s name, %2 what was found, such as: found &quot;WS2813 HS&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de vitesse&#xa0;; le fichier devrait contenir «&#xa0;%1&#xa0;» seul, %2.</translation>
     </message>
     <message>
         <source>%1 needs its speed after a blank, &quot;%1 %2&quot; or &quot;%1 %3&quot;; %4.</source>
         <extracomment>%1 is a chip&apos;s name, %2 and %3 its speeds as the file has them (HS, LS), %4 what was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être suivi de sa vitesse après une espace, «&#xa0;%1 %2&#xa0;» ou «&#xa0;%1 %3&#xa0;»&#xa0;; %4.</translation>
     </message>
     <message>
         <source>The file is larger than any configuration this program writes; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est plus grand que toute configuration écrite par ce programme&#xa0;; il n&apos;a pas été lu.</translation>
     </message>
     <message>
         <source>This is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No folder was named to read &quot;Mode.txt&quot; and &quot;Driver type.txt&quot; from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier n&apos;a été indiqué pour lire «&#xa0;Mode.txt&#xa0;» et «&#xa0;Driver type.txt&#xa0;».</translation>
     </message>
     <message>
         <source>The folder cannot be read: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>This folder holds neither &quot;Mode.txt&quot; nor &quot;Driver type.txt&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier ne contient ni «&#xa0;Mode.txt&#xa0;» ni «&#xa0;Driver type.txt&#xa0;».</translation>
     </message>
     <message>
         <source>The file is missing; a configuration needs both &quot;Mode.txt&quot; and &quot;Driver type.txt&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est absent&#xa0;; une configuration a besoin de «&#xa0;Mode.txt&#xa0;» et de «&#xa0;Driver type.txt&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Velmo controller board with its microSD card slot</source>
-        <translation>Carte du contrôleur Velmo avec son emplacement pour carte microSD</translation>
+        <translation>Circuit du contrôleur Velmo avec son emplacement pour carte microSD</translation>
     </message>
     <message>
         <source>Brightness = 50 %</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Sarnik controller in its case beside its bare board</source>
-        <translation>Contrôleur Sarnik dans son boîtier, à côté de sa carte nue</translation>
+        <translation>Contrôleur Sarnik dans son boîtier, à côté de son circuit nu</translation>
     </message>
     <message>
         <source>Brightness = 50 %</source>
@@ -548,7 +548,7 @@
     <message>
         <source>DMX Start = 1</source>
         <extracomment>DMX stays. Short: the label &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Déb. DMX = 1</translation>
+        <translation>Début DMX = 1</translation>
     </message>
     <message>
         <source>DMX End = 170</source>
@@ -576,20 +576,20 @@
     <message>
         <source>Master</source>
         <extracomment>Radio link mode: this controller sends to the others. Short.</extracomment>
-        <translation>Master</translation>
+        <translation>Maître</translation>
     </message>
     <message>
         <source>RF Mode Master</source>
-        <translation>Mode RF&#xa0;: Master</translation>
+        <translation>Mode RF&#xa0;: maître</translation>
     </message>
     <message>
         <source>Slave</source>
         <extracomment>Radio link mode: this controller follows the master. Short.</extracomment>
-        <translation>Slave</translation>
+        <translation>Esclave</translation>
     </message>
     <message>
         <source>RF Mode Slave</source>
-        <translation>Mode RF&#xa0;: Slave</translation>
+        <translation>Mode RF&#xa0;: esclave</translation>
     </message>
     <message>
         <source>BR change</source>
@@ -727,7 +727,7 @@
     <message>
         <source>DMX Start = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 or 1. Short: &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Déb. DMX = %1</translation>
+        <translation>Début DMX = %1</translation>
     </message>
 </context>
 <context>

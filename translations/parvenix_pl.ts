@@ -35,280 +35,280 @@
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <extracomment>A save failed. %1 is a file or folder, %2 the reason (the system&apos;s words, or one of the reasons below).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać „%1”: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; &quot;Mode.txt&quot; was put back as it was</source>
         <extracomment>A save failed half way. %1 is a file, %2 the reason. Mode.txt is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać „%1”: %2; plik „Mode.txt” przywrócono do poprzedniego stanu</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; &quot;Mode.txt&quot; is new, &quot;Driver type.txt&quot; is not</source>
         <extracomment>A save failed half way. %1 is a file, %2 the reason. Mode.txt and Driver type.txt are files&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać „%1”: %2; plik „Mode.txt” jest nowy, a „Driver type.txt” nie</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; the files may not be complete on the medium</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać „%1”: %2; pliki na nośniku mogą być niekompletne</translation>
     </message>
     <message>
         <source>Cannot write into &quot;%1&quot;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisywać w „%1”: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;Mode.txt&quot; and &quot;Driver type.txt&quot;: no folder was named</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać „Mode.txt” i „Driver type.txt”: nie wskazano folderu</translation>
     </message>
     <message>
         <source>the card gave back other bytes than were written and may be faulty</source>
         <extracomment>The reason a save failed, after &quot;Cannot write ...: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>karta zwróciła inne bajty niż zapisane i może być uszkodzona</translation>
     </message>
     <message>
         <source>the file is write-protected</source>
         <extracomment>The reason a save failed, after &quot;Cannot write ...: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plik jest chroniony przed zapisem</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
         <extracomment>A card that was not opened: %1 is the file, %2 the line&apos;s number, %3 what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1”, wiersz %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
         <extracomment>A card that was not opened: %1 is the file or folder, %2 what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: %2</translation>
     </message>
     <message>
         <source>found an empty line</source>
         <extracomment>Ends a refusal such as &quot;The brightness line ... was expected; found an empty line.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>znaleziono pusty wiersz</translation>
     </message>
     <message>
         <source>found %1</source>
         <extracomment>Ends a refusal such as &quot;... was expected; found &quot;xyz&quot;.&quot; %1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>znaleziono %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A range of whole numbers, such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>od %1 do %2</translation>
     </message>
     <message>
         <source>brightness</source>
         <extracomment>A setting&apos;s name inside the refusals below, as in &quot;The brightness &quot;x&quot; is not a whole number&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jasność</translation>
     </message>
     <message>
         <source>frame rate</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>liczba klatek</translation>
     </message>
     <message>
         <source>PORT D start</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT D is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>początek PORT D</translation>
     </message>
     <message>
         <source>PORT D end</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT D is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>koniec PORT D</translation>
     </message>
     <message>
         <source>PORT S start</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT S is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>początek PORT S</translation>
     </message>
     <message>
         <source>PORT S end</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT S is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>koniec PORT S</translation>
     </message>
     <message>
         <source>DMX start</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>początek DMX</translation>
     </message>
     <message>
         <source>DMX end</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>koniec DMX</translation>
     </message>
     <message>
         <source>radio channel</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kanał radiowy</translation>
     </message>
     <message>
         <source>The %1 %2 is not a whole number from %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 the card&apos;s text, %3 a range such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartość %2 (%1) nie jest liczbą całkowitą %3.</translation>
     </message>
     <message>
         <source>The %1 %2 is outside %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 the card&apos;s number, %3 a range such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartość %2 (%1) jest poza zakresem %3.</translation>
     </message>
     <message>
         <source>The %1 line, &quot;%2&quot; and the %1, was expected; %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 how its line begins in the file (such as BRIGHTNESS=), %3 what was found instead (such as: found &quot;xyz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano wiersza „%2” z wartością (%1); %3.</translation>
     </message>
     <message>
         <source>The %1 line, &quot;%2&quot; was expected, but the file ends before it.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 how its line begins in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano wiersza „%2” z wartością (%1), ale plik kończy się wcześniej.</translation>
     </message>
     <message>
         <source>The port line, %1...%2, was expected; %3.</source>
         <extracomment>%1...%2 is how the port line looks in the file (PORT:&quot;...&quot;), %3 what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano wiersza portów, %1...%2; %3.</translation>
     </message>
     <message>
         <source>The port line, %1...%2, was expected, but the file ends before it.</source>
         <extracomment>%1...%2 is how the port line looks in the file (PORT:&quot;...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano wiersza portów, %1...%2, ale plik kończy się wcześniej.</translation>
     </message>
     <message>
         <source>The port line holds %1 numbers between its quotes; it should hold %2.</source>
         <extracomment>%1 and %2 are counts of numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wartości w cudzysłowie wiersza portów: %1; powinno być %2.</translation>
     </message>
     <message>
         <source>%1 reads %2,%3: %4</source>
         <extracomment>%1 is PORT D or PORT S, %2,%3 its start and end as the file has them, %4 what is wrong with them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma wartości %2,%3: %4</translation>
     </message>
     <message>
         <source>its start %1 is outside %2.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 3000,1: &quot;. %2 is a range such as &quot;0 to 2048&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>początek %1 jest poza zakresem %2.</translation>
     </message>
     <message>
         <source>its end %1 is outside %2.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 1,3000: &quot;. %2 is a range such as &quot;0 to 2048&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>koniec %1 jest poza zakresem %2.</translation>
     </message>
     <message>
         <source>a port that is off is written as 0,0.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 0,5: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wyłączony port zapisuje się jako 0,0.</translation>
     </message>
     <message>
         <source>its start is above its end.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 9,5: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>początek jest większy niż koniec.</translation>
     </message>
     <message>
         <source>A Velmo&apos;s port line ends with 0,0; this one ends with %1.</source>
         <extracomment>%1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz portów sterownika Velmo kończy się na 0,0; ten kończy się na %1.</translation>
     </message>
     <message>
         <source>The DMX start %1 does not go with the DMX end %2: the start is 1 when the end is above 0, else 0.</source>
         <extracomment>%1 and %2 are numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Początek DMX %1 nie pasuje do końca DMX %2: początek wynosi 1, gdy koniec jest większy od 0, w przeciwnym razie 0.</translation>
     </message>
     <message>
         <source>This card holds a %1 configuration: open it from the %1 editor.</source>
         <extracomment>%1 is the controller&apos;s name, Velmo or Sarnik; its editor is the window of that name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ta karta zawiera konfigurację sterownika %1: otwórz ją w edytorze %1.</translation>
     </message>
     <message>
         <source>The radio mode, RF-NONE, Master or Slave, was expected; %1.</source>
         <extracomment>RF-NONE, Master and Slave are the file&apos;s own words. %1 is what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano trybu radia: RF-NONE, Master lub Slave; %1.</translation>
     </message>
     <message>
         <source>The radio mode, RF-NONE, Master or Slave, was expected, but the file ends before it.</source>
         <extracomment>RF-NONE, Master and Slave are the file&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano trybu radia: RF-NONE, Master lub Slave, ale plik kończy się wcześniej.</translation>
     </message>
     <message>
         <source>A card with %1 has no radio channel line.</source>
         <extracomment>%1 is the radio mode as the file has it, RF-NONE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karta z %1 nie ma wiersza kanału radiowego.</translation>
     </message>
     <message>
         <source>The radio channel, %1 to %2, was expected; %3.</source>
         <extracomment>%1 and %2 are the first and last channel as the file has them (CH1, CH8), %3 what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano kanału radiowego od %1 do %2; %3.</translation>
     </message>
     <message>
         <source>The radio channel, %1 to %2, was expected, but the file ends before it.</source>
         <extracomment>%1 and %2 are the first and last channel as the file has them (CH1, CH8).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano kanału radiowego od %1 do %2, ale plik kończy się wcześniej.</translation>
     </message>
     <message>
         <source>Only a Slave has a %1 line; this card&apos;s radio mode is %2.</source>
         <extracomment>Slave is the file&apos;s own word. %1 is the file&apos;s line BRCHANGE, %2 the radio mode as the file has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tylko Slave ma wiersz %1; tryb radia tej karty to %2.</translation>
     </message>
     <message>
         <source>A Velmo has no %1 line.</source>
         <extracomment>%1 is the file&apos;s line BRCHANGE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velmo nie ma wiersza %1.</translation>
     </message>
     <message>
         <source>Nothing more was expected; %1.</source>
         <extracomment>%1 is what was found, such as: found &quot;xyz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie oczekiwano niczego więcej; %1.</translation>
     </message>
     <message>
         <source>Only the driver type was expected, on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano tylko typu układu, w jednym wierszu.</translation>
     </message>
     <message>
         <source>The file is empty; it should hold the driver type, such as &quot;WS2813&quot;.</source>
         <extracomment>WS2813 is a chip&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest pusty; powinien zawierać typ układu, np. „WS2813”.</translation>
     </message>
     <message>
         <source>%1 is not a driver type this program knows.</source>
         <extracomment>%1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest typem układu znanym temu programowi.</translation>
     </message>
     <message>
         <source>%1 has no speed; the file should hold &quot;%1&quot; alone, %2.</source>
         <extracomment>%1 is a chip&apos;s name, %2 what was found, such as: found &quot;WS2813 HS&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma prędkości; plik powinien zawierać samo „%1”, %2.</translation>
     </message>
     <message>
         <source>%1 needs its speed after a blank, &quot;%1 %2&quot; or &quot;%1 %3&quot;; %4.</source>
         <extracomment>%1 is a chip&apos;s name, %2 and %3 its speeds as the file has them (HS, LS), %4 what was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga prędkości po spacji: „%1 %2” lub „%1 %3”; %4.</translation>
     </message>
     <message>
         <source>The file is larger than any configuration this program writes; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest większy niż jakakolwiek konfiguracja zapisywana przez ten program; nie został odczytany.</translation>
     </message>
     <message>
         <source>This is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku: %1.</translation>
     </message>
     <message>
         <source>No folder was named to read &quot;Mode.txt&quot; and &quot;Driver type.txt&quot; from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wskazano folderu, z którego należy odczytać „Mode.txt” i „Driver type.txt”.</translation>
     </message>
     <message>
         <source>The folder cannot be read: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać folderu: %1.</translation>
     </message>
     <message>
         <source>This folder holds neither &quot;Mode.txt&quot; nor &quot;Driver type.txt&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten folder nie zawiera ani „Mode.txt”, ani „Driver type.txt”.</translation>
     </message>
     <message>
         <source>The file is missing; a configuration needs both &quot;Mode.txt&quot; and &quot;Driver type.txt&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pliku; konfiguracja wymaga zarówno „Mode.txt”, jak i „Driver type.txt”.</translation>
     </message>
 </context>
 <context>
@@ -548,7 +548,7 @@
     <message>
         <source>DMX Start = 1</source>
         <extracomment>DMX stays. Short: the label &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Start DMX = 1</translation>
+        <translation>Pocz. DMX = 1</translation>
     </message>
     <message>
         <source>DMX End = 170</source>
@@ -594,7 +594,7 @@
     <message>
         <source>BR change</source>
         <extracomment>Check box for a slave: whether its brightness follows the master&apos;s. BR stays; short.</extracomment>
-        <translation>Zmień BR</translation>
+        <translation>Zmiana BR</translation>
     </message>
     <message>
         <source>RF CHANNEL</source>
@@ -727,7 +727,7 @@
     <message>
         <source>DMX Start = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 or 1. Short: &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Start DMX = %1</translation>
+        <translation>Pocz. DMX = %1</translation>
     </message>
 </context>
 <context>

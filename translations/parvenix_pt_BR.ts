@@ -35,280 +35,280 @@
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <extracomment>A save failed. %1 is a file or folder, %2 the reason (the system&apos;s words, or one of the reasons below).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; &quot;Mode.txt&quot; was put back as it was</source>
         <extracomment>A save failed half way. %1 is a file, %2 the reason. Mode.txt is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar &quot;%1&quot;: %2; &quot;Mode.txt&quot; foi restaurado como estava</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; &quot;Mode.txt&quot; is new, &quot;Driver type.txt&quot; is not</source>
         <extracomment>A save failed half way. %1 is a file, %2 the reason. Mode.txt and Driver type.txt are files&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar &quot;%1&quot;: %2; &quot;Mode.txt&quot; é novo, &quot;Driver type.txt&quot; não</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; the files may not be complete on the medium</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar &quot;%1&quot;: %2; os arquivos podem estar incompletos na mídia</translation>
     </message>
     <message>
         <source>Cannot write into &quot;%1&quot;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar em &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;Mode.txt&quot; and &quot;Driver type.txt&quot;: no folder was named</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar &quot;Mode.txt&quot; e &quot;Driver type.txt&quot;: nenhuma pasta foi indicada</translation>
     </message>
     <message>
         <source>the card gave back other bytes than were written and may be faulty</source>
         <extracomment>The reason a save failed, after &quot;Cannot write ...: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o cartão devolveu bytes diferentes dos gravados e pode estar com defeito</translation>
     </message>
     <message>
         <source>the file is write-protected</source>
         <extracomment>The reason a save failed, after &quot;Cannot write ...: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está protegido contra gravação</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
         <extracomment>A card that was not opened: %1 is the file, %2 the line&apos;s number, %3 what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, linha %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
         <extracomment>A card that was not opened: %1 is the file or folder, %2 what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>found an empty line</source>
         <extracomment>Ends a refusal such as &quot;The brightness line ... was expected; found an empty line.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>encontrada uma linha vazia</translation>
     </message>
     <message>
         <source>found %1</source>
         <extracomment>Ends a refusal such as &quot;... was expected; found &quot;xyz&quot;.&quot; %1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>encontrado: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A range of whole numbers, such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>brightness</source>
         <extracomment>A setting&apos;s name inside the refusals below, as in &quot;The brightness &quot;x&quot; is not a whole number&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brilho</translation>
     </message>
     <message>
         <source>frame rate</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>taxa de quadros</translation>
     </message>
     <message>
         <source>PORT D start</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT D is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>início PORT D</translation>
     </message>
     <message>
         <source>PORT D end</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT D is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fim PORT D</translation>
     </message>
     <message>
         <source>PORT S start</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT S is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>início PORT S</translation>
     </message>
     <message>
         <source>PORT S end</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT S is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fim PORT S</translation>
     </message>
     <message>
         <source>DMX start</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>início DMX</translation>
     </message>
     <message>
         <source>DMX end</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fim DMX</translation>
     </message>
     <message>
         <source>radio channel</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>canal de rádio</translation>
     </message>
     <message>
         <source>The %1 %2 is not a whole number from %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 the card&apos;s text, %3 a range such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O valor %2 (%1) não é um número inteiro de %3.</translation>
     </message>
     <message>
         <source>The %1 %2 is outside %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 the card&apos;s number, %3 a range such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O valor %2 (%1) está fora do intervalo de %3.</translation>
     </message>
     <message>
         <source>The %1 line, &quot;%2&quot; and the %1, was expected; %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 how its line begins in the file (such as BRIGHTNESS=), %3 what was found instead (such as: found &quot;xyz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Era esperada a linha &quot;%2&quot; seguida do valor (%1); %3.</translation>
     </message>
     <message>
         <source>The %1 line, &quot;%2&quot; was expected, but the file ends before it.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 how its line begins in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Era esperada a linha &quot;%2&quot; seguida do valor (%1), mas o arquivo termina antes.</translation>
     </message>
     <message>
         <source>The port line, %1...%2, was expected; %3.</source>
         <extracomment>%1...%2 is how the port line looks in the file (PORT:&quot;...&quot;), %3 what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Era esperada a linha de portas, %1...%2; %3.</translation>
     </message>
     <message>
         <source>The port line, %1...%2, was expected, but the file ends before it.</source>
         <extracomment>%1...%2 is how the port line looks in the file (PORT:&quot;...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Era esperada a linha de portas, %1...%2, mas o arquivo termina antes.</translation>
     </message>
     <message>
         <source>The port line holds %1 numbers between its quotes; it should hold %2.</source>
         <extracomment>%1 and %2 are counts of numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A linha de portas contém %1 números entre as aspas; deveria conter %2.</translation>
     </message>
     <message>
         <source>%1 reads %2,%3: %4</source>
         <extracomment>%1 is PORT D or PORT S, %2,%3 its start and end as the file has them, %4 what is wrong with them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 indica %2,%3: %4</translation>
     </message>
     <message>
         <source>its start %1 is outside %2.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 3000,1: &quot;. %2 is a range such as &quot;0 to 2048&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seu início %1 está fora do intervalo de %2.</translation>
     </message>
     <message>
         <source>its end %1 is outside %2.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 1,3000: &quot;. %2 is a range such as &quot;0 to 2048&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seu fim %1 está fora do intervalo de %2.</translation>
     </message>
     <message>
         <source>a port that is off is written as 0,0.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 0,5: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uma porta desligada é escrita como 0,0.</translation>
     </message>
     <message>
         <source>its start is above its end.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 9,5: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seu início é maior que seu fim.</translation>
     </message>
     <message>
         <source>A Velmo&apos;s port line ends with 0,0; this one ends with %1.</source>
         <extracomment>%1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A linha de portas de um Velmo termina com 0,0; esta termina com %1.</translation>
     </message>
     <message>
         <source>The DMX start %1 does not go with the DMX end %2: the start is 1 when the end is above 0, else 0.</source>
         <extracomment>%1 and %2 are numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O início DMX %1 não combina com o fim DMX %2: o início é 1 quando o fim é maior que 0, senão 0.</translation>
     </message>
     <message>
         <source>This card holds a %1 configuration: open it from the %1 editor.</source>
         <extracomment>%1 is the controller&apos;s name, Velmo or Sarnik; its editor is the window of that name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este cartão contém uma configuração do %1: abra-a no editor do %1.</translation>
     </message>
     <message>
         <source>The radio mode, RF-NONE, Master or Slave, was expected; %1.</source>
         <extracomment>RF-NONE, Master and Slave are the file&apos;s own words. %1 is what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Era esperado o modo de rádio, RF-NONE, Master ou Slave; %1.</translation>
     </message>
     <message>
         <source>The radio mode, RF-NONE, Master or Slave, was expected, but the file ends before it.</source>
         <extracomment>RF-NONE, Master and Slave are the file&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Era esperado o modo de rádio, RF-NONE, Master ou Slave, mas o arquivo termina antes.</translation>
     </message>
     <message>
         <source>A card with %1 has no radio channel line.</source>
         <extracomment>%1 is the radio mode as the file has it, RF-NONE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um cartão com %1 não tem linha de canal de rádio.</translation>
     </message>
     <message>
         <source>The radio channel, %1 to %2, was expected; %3.</source>
         <extracomment>%1 and %2 are the first and last channel as the file has them (CH1, CH8), %3 what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Era esperado o canal de rádio, de %1 a %2; %3.</translation>
     </message>
     <message>
         <source>The radio channel, %1 to %2, was expected, but the file ends before it.</source>
         <extracomment>%1 and %2 are the first and last channel as the file has them (CH1, CH8).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Era esperado o canal de rádio, de %1 a %2, mas o arquivo termina antes.</translation>
     </message>
     <message>
         <source>Only a Slave has a %1 line; this card&apos;s radio mode is %2.</source>
         <extracomment>Slave is the file&apos;s own word. %1 is the file&apos;s line BRCHANGE, %2 the radio mode as the file has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Só um Slave tem a linha %1; o modo de rádio deste cartão é %2.</translation>
     </message>
     <message>
         <source>A Velmo has no %1 line.</source>
         <extracomment>%1 is the file&apos;s line BRCHANGE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um Velmo não tem a linha %1.</translation>
     </message>
     <message>
         <source>Nothing more was expected; %1.</source>
         <extracomment>%1 is what was found, such as: found &quot;xyz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada mais era esperado; %1.</translation>
     </message>
     <message>
         <source>Only the driver type was expected, on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só era esperado o tipo de chip, em uma linha.</translation>
     </message>
     <message>
         <source>The file is empty; it should hold the driver type, such as &quot;WS2813&quot;.</source>
         <extracomment>WS2813 is a chip&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está vazio; deveria conter o tipo de chip, por exemplo &quot;WS2813&quot;.</translation>
     </message>
     <message>
         <source>%1 is not a driver type this program knows.</source>
         <extracomment>%1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um tipo de chip que este programa conheça.</translation>
     </message>
     <message>
         <source>%1 has no speed; the file should hold &quot;%1&quot; alone, %2.</source>
         <extracomment>%1 is a chip&apos;s name, %2 what was found, such as: found &quot;WS2813 HS&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem velocidade; o arquivo deveria conter apenas &quot;%1&quot;, %2.</translation>
     </message>
     <message>
         <source>%1 needs its speed after a blank, &quot;%1 %2&quot; or &quot;%1 %3&quot;; %4.</source>
         <extracomment>%1 is a chip&apos;s name, %2 and %3 its speeds as the file has them (HS, LS), %4 what was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa da velocidade após um espaço, &quot;%1 %2&quot; ou &quot;%1 %3&quot;; %4.</translation>
     </message>
     <message>
         <source>The file is larger than any configuration this program writes; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é maior que qualquer configuração gravada por este programa; ele não foi lido.</translation>
     </message>
     <message>
         <source>This is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto não é um arquivo.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo: %1.</translation>
     </message>
     <message>
         <source>No folder was named to read &quot;Mode.txt&quot; and &quot;Driver type.txt&quot; from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta foi indicada para ler &quot;Mode.txt&quot; e &quot;Driver type.txt&quot;.</translation>
     </message>
     <message>
         <source>The folder cannot be read: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a pasta: %1.</translation>
     </message>
     <message>
         <source>This folder holds neither &quot;Mode.txt&quot; nor &quot;Driver type.txt&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta não contém nem &quot;Mode.txt&quot; nem &quot;Driver type.txt&quot;.</translation>
     </message>
     <message>
         <source>The file is missing; a configuration needs both &quot;Mode.txt&quot; and &quot;Driver type.txt&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está faltando; uma configuração precisa de &quot;Mode.txt&quot; e de &quot;Driver type.txt&quot;.</translation>
     </message>
 </context>
 <context>
@@ -548,7 +548,7 @@
     <message>
         <source>DMX Start = 1</source>
         <extracomment>DMX stays. Short: the label &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Iníc. DMX = 1</translation>
+        <translation>Início DMX = 1</translation>
     </message>
     <message>
         <source>DMX End = 170</source>
@@ -567,7 +567,7 @@
     <message>
         <source>None</source>
         <extracomment>Radio link mode: no radio link. Short.</extracomment>
-        <translation>Inativo</translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>RF Mode None</source>
@@ -576,20 +576,20 @@
     <message>
         <source>Master</source>
         <extracomment>Radio link mode: this controller sends to the others. Short.</extracomment>
-        <translation>Master</translation>
+        <translation>Mestre</translation>
     </message>
     <message>
         <source>RF Mode Master</source>
-        <translation>Modo RF: Master</translation>
+        <translation>Modo RF: mestre</translation>
     </message>
     <message>
         <source>Slave</source>
         <extracomment>Radio link mode: this controller follows the master. Short.</extracomment>
-        <translation>Slave</translation>
+        <translation>Escravo</translation>
     </message>
     <message>
         <source>RF Mode Slave</source>
-        <translation>Modo RF: Slave</translation>
+        <translation>Modo RF: escravo</translation>
     </message>
     <message>
         <source>BR change</source>
@@ -727,7 +727,7 @@
     <message>
         <source>DMX Start = %1</source>
         <extracomment>DMX is the controller&apos;s own word; %1 is 0 or 1. Short: &quot;DMX End = 170&quot; stands just right of it.</extracomment>
-        <translation>Iníc. DMX = %1</translation>
+        <translation>Início DMX = %1</translation>
     </message>
 </context>
 <context>

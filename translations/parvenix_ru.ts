@@ -35,280 +35,280 @@
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <extracomment>A save failed. %1 is a file or folder, %2 the reason (the system&apos;s words, or one of the reasons below).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; &quot;Mode.txt&quot; was put back as it was</source>
         <extracomment>A save failed half way. %1 is a file, %2 the reason. Mode.txt is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать «%1»: %2; файл «Mode.txt» восстановлен в прежнем виде</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; &quot;Mode.txt&quot; is new, &quot;Driver type.txt&quot; is not</source>
         <extracomment>A save failed half way. %1 is a file, %2 the reason. Mode.txt and Driver type.txt are files&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать «%1»: %2; файл «Mode.txt» новый, а «Driver type.txt» — нет</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2; the files may not be complete on the medium</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать «%1»: %2; файлы на носителе могут быть неполными</translation>
     </message>
     <message>
         <source>Cannot write into &quot;%1&quot;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать в «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;Mode.txt&quot; and &quot;Driver type.txt&quot;: no folder was named</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать «Mode.txt» и «Driver type.txt»: папка не указана</translation>
     </message>
     <message>
         <source>the card gave back other bytes than were written and may be faulty</source>
         <extracomment>The reason a save failed, after &quot;Cannot write ...: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>карта вернула не те байты, что были записаны, и может быть неисправна</translation>
     </message>
     <message>
         <source>the file is write-protected</source>
         <extracomment>The reason a save failed, after &quot;Cannot write ...: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>файл защищён от записи</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
         <extracomment>A card that was not opened: %1 is the file, %2 the line&apos;s number, %3 what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1», строка %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
         <extracomment>A card that was not opened: %1 is the file or folder, %2 what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>found an empty line</source>
         <extracomment>Ends a refusal such as &quot;The brightness line ... was expected; found an empty line.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>найдена пустая строка</translation>
     </message>
     <message>
         <source>found %1</source>
         <extracomment>Ends a refusal such as &quot;... was expected; found &quot;xyz&quot;.&quot; %1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>найдено: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A range of whole numbers, such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>от %1 до %2</translation>
     </message>
     <message>
         <source>brightness</source>
         <extracomment>A setting&apos;s name inside the refusals below, as in &quot;The brightness &quot;x&quot; is not a whole number&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>яркость</translation>
     </message>
     <message>
         <source>frame rate</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>частота кадров</translation>
     </message>
     <message>
         <source>PORT D start</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT D is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>начало PORT D</translation>
     </message>
     <message>
         <source>PORT D end</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT D is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>конец PORT D</translation>
     </message>
     <message>
         <source>PORT S start</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT S is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>начало PORT S</translation>
     </message>
     <message>
         <source>PORT S end</source>
         <extracomment>A setting&apos;s name inside the refusals below; PORT S is printed on the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>конец PORT S</translation>
     </message>
     <message>
         <source>DMX start</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>начало DMX</translation>
     </message>
     <message>
         <source>DMX end</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>конец DMX</translation>
     </message>
     <message>
         <source>radio channel</source>
         <extracomment>A setting&apos;s name inside the refusals below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>радиоканал</translation>
     </message>
     <message>
         <source>The %1 %2 is not a whole number from %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 the card&apos;s text, %3 a range such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значение %2 (%1) не является целым числом %3.</translation>
     </message>
     <message>
         <source>The %1 %2 is outside %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 the card&apos;s number, %3 a range such as &quot;0 to 100&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значение %2 (%1) вне диапазона %3.</translation>
     </message>
     <message>
         <source>The %1 line, &quot;%2&quot; and the %1, was expected; %3.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 how its line begins in the file (such as BRIGHTNESS=), %3 what was found instead (such as: found &quot;xyz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидалась строка «%2» со значением (%1); %3.</translation>
     </message>
     <message>
         <source>The %1 line, &quot;%2&quot; was expected, but the file ends before it.</source>
         <extracomment>%1 is a setting&apos;s name (such as &quot;brightness&quot;), %2 how its line begins in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидалась строка «%2» со значением (%1), но файл заканчивается раньше.</translation>
     </message>
     <message>
         <source>The port line, %1...%2, was expected; %3.</source>
         <extracomment>%1...%2 is how the port line looks in the file (PORT:&quot;...&quot;), %3 what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидалась строка портов %1...%2; %3.</translation>
     </message>
     <message>
         <source>The port line, %1...%2, was expected, but the file ends before it.</source>
         <extracomment>%1...%2 is how the port line looks in the file (PORT:&quot;...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидалась строка портов %1...%2, но файл заканчивается раньше.</translation>
     </message>
     <message>
         <source>The port line holds %1 numbers between its quotes; it should hold %2.</source>
         <extracomment>%1 and %2 are counts of numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Количество чисел в кавычках строки портов: %1; должно быть %2.</translation>
     </message>
     <message>
         <source>%1 reads %2,%3: %4</source>
         <extracomment>%1 is PORT D or PORT S, %2,%3 its start and end as the file has them, %4 what is wrong with them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 имеет значения %2,%3: %4</translation>
     </message>
     <message>
         <source>its start %1 is outside %2.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 3000,1: &quot;. %2 is a range such as &quot;0 to 2048&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>начало %1 вне диапазона %2.</translation>
     </message>
     <message>
         <source>its end %1 is outside %2.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 1,3000: &quot;. %2 is a range such as &quot;0 to 2048&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>конец %1 вне диапазона %2.</translation>
     </message>
     <message>
         <source>a port that is off is written as 0,0.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 0,5: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>выключенный порт записывается как 0,0.</translation>
     </message>
     <message>
         <source>its start is above its end.</source>
         <extracomment>What is wrong with a port&apos;s range, after &quot;PORT D reads 9,5: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>начало больше конца.</translation>
     </message>
     <message>
         <source>A Velmo&apos;s port line ends with 0,0; this one ends with %1.</source>
         <extracomment>%1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Строка портов Velmo заканчивается на 0,0; эта заканчивается на %1.</translation>
     </message>
     <message>
         <source>The DMX start %1 does not go with the DMX end %2: the start is 1 when the end is above 0, else 0.</source>
         <extracomment>%1 and %2 are numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Начало DMX %1 не соответствует концу DMX %2: начало равно 1, если конец больше 0, иначе 0.</translation>
     </message>
     <message>
         <source>This card holds a %1 configuration: open it from the %1 editor.</source>
         <extracomment>%1 is the controller&apos;s name, Velmo or Sarnik; its editor is the window of that name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На этой карте конфигурация %1: откройте её в редакторе %1.</translation>
     </message>
     <message>
         <source>The radio mode, RF-NONE, Master or Slave, was expected; %1.</source>
         <extracomment>RF-NONE, Master and Slave are the file&apos;s own words. %1 is what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидался режим радио: RF-NONE, Master или Slave; %1.</translation>
     </message>
     <message>
         <source>The radio mode, RF-NONE, Master or Slave, was expected, but the file ends before it.</source>
         <extracomment>RF-NONE, Master and Slave are the file&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидался режим радио: RF-NONE, Master или Slave, но файл заканчивается раньше.</translation>
     </message>
     <message>
         <source>A card with %1 has no radio channel line.</source>
         <extracomment>%1 is the radio mode as the file has it, RF-NONE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На карте с %1 нет строки радиоканала.</translation>
     </message>
     <message>
         <source>The radio channel, %1 to %2, was expected; %3.</source>
         <extracomment>%1 and %2 are the first and last channel as the file has them (CH1, CH8), %3 what was found instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидался радиоканал от %1 до %2; %3.</translation>
     </message>
     <message>
         <source>The radio channel, %1 to %2, was expected, but the file ends before it.</source>
         <extracomment>%1 and %2 are the first and last channel as the file has them (CH1, CH8).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидался радиоканал от %1 до %2, но файл заканчивается раньше.</translation>
     </message>
     <message>
         <source>Only a Slave has a %1 line; this card&apos;s radio mode is %2.</source>
         <extracomment>Slave is the file&apos;s own word. %1 is the file&apos;s line BRCHANGE, %2 the radio mode as the file has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 бывает только у Slave; режим радио этой карты — %2.</translation>
     </message>
     <message>
         <source>A Velmo has no %1 line.</source>
         <extracomment>%1 is the file&apos;s line BRCHANGE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У Velmo нет строки %1.</translation>
     </message>
     <message>
         <source>Nothing more was expected; %1.</source>
         <extracomment>%1 is what was found, such as: found &quot;xyz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Больше ничего не ожидалось; %1.</translation>
     </message>
     <message>
         <source>Only the driver type was expected, on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидался только тип чипа, в одной строке.</translation>
     </message>
     <message>
         <source>The file is empty; it should hold the driver type, such as &quot;WS2813&quot;.</source>
         <extracomment>WS2813 is a chip&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл пуст; в нём должен быть тип чипа, например «WS2813».</translation>
     </message>
     <message>
         <source>%1 is not a driver type this program knows.</source>
         <extracomment>%1 is the card&apos;s text, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — неизвестный этой программе тип чипа.</translation>
     </message>
     <message>
         <source>%1 has no speed; the file should hold &quot;%1&quot; alone, %2.</source>
         <extracomment>%1 is a chip&apos;s name, %2 what was found, such as: found &quot;WS2813 HS&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У %1 нет скорости; в файле должно быть только «%1», %2.</translation>
     </message>
     <message>
         <source>%1 needs its speed after a blank, &quot;%1 %2&quot; or &quot;%1 %3&quot;; %4.</source>
         <extracomment>%1 is a chip&apos;s name, %2 and %3 its speeds as the file has them (HS, LS), %4 what was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 нужна скорость после пробела: «%1 %2» или «%1 %3»; %4.</translation>
     </message>
     <message>
         <source>The file is larger than any configuration this program writes; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл больше любой конфигурации, которую записывает эта программа; он не прочитан.</translation>
     </message>
     <message>
         <source>This is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл: %1.</translation>
     </message>
     <message>
         <source>No folder was named to read &quot;Mode.txt&quot; and &quot;Driver type.txt&quot; from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указана папка, из которой читать «Mode.txt» и «Driver type.txt».</translation>
     </message>
     <message>
         <source>The folder cannot be read: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать папку: %1.</translation>
     </message>
     <message>
         <source>This folder holds neither &quot;Mode.txt&quot; nor &quot;Driver type.txt&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой папке нет ни «Mode.txt», ни «Driver type.txt».</translation>
     </message>
     <message>
         <source>The file is missing; a configuration needs both &quot;Mode.txt&quot; and &quot;Driver type.txt&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл отсутствует; для конфигурации нужны оба файла: «Mode.txt» и «Driver type.txt».</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,7 @@
     <message>
         <source>Select Directory...</source>
         <extracomment>The folder dialog&apos;s title when saving.</extracomment>
-        <translation>Выберите папку...</translation>
+        <translation>Выбрать папку...</translation>
     </message>
     <message>
         <source>Configuration successfully recorded!</source>
