@@ -6,6 +6,7 @@
 #include "Card.h"
 #include "FolderDialog.h"
 #include "MessageBox.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -198,7 +199,7 @@ const std::set<QString> DeviceWords = {
     QStringLiteral("rf"),   QStringLiteral("br"),  QStringLiteral("velmo"),   QStringLiteral("sarnik"),
     QStringLiteral("qt"),   QStringLiteral("ok"),  QStringLiteral("parvenix")};
 
-// Words a language shares with English, which its translation may use as its own.
+// Words a language shares with English, which its translation may use as its own; none for the others.
 const std::map<QString, std::set<QString>> SharedWords = {
     {QStringLiteral("de"),
      {QStringLiteral("start"), QStringLiteral("master"), QStringLiteral("slave"), QStringLiteral("name"),
@@ -210,7 +211,6 @@ const std::map<QString, std::set<QString>> SharedWords = {
     {QStringLiteral("pt"), {QStringLiteral("master"), QStringLiteral("slave")}},
     {QStringLiteral("pl"), {QStringLiteral("start"), QStringLiteral("master"), QStringLiteral("slave")}},
     {QStringLiteral("ru"), {QStringLiteral("master"), QStringLiteral("slave")}},
-    {QStringLiteral("zh"), {}},
 };
 
 QStringList Words(const QString& text)
@@ -243,7 +243,7 @@ protected:
         const QString name = QLocale::system().name();
         return name.left(name.indexOf(QLatin1Char('_')));
     }
-    static bool Translated() { return SharedWords.count(Language()) != 0; }
+    static bool Translated() { return !TranslationFor(QLocale::system().uiLanguages()).isEmpty(); }
 
     QTemporaryDir englishFolder, folder;
     TRoad inEnglish, road;
@@ -257,7 +257,8 @@ TEST_P(RoadTest, ShowsNoEnglishWordOfTheProgram)
     for (const auto& [where, text] : inEnglish.texts)
         for (const QString& word : Words(text))
             english.insert(word);
-    const std::set<QString>& shared = SharedWords.at(Language());
+    const auto found = SharedWords.find(Language());
+    const std::set<QString> shared = found == SharedWords.end() ? std::set<QString>() : found->second;
     for (const auto& [where, text] : road.texts)
         for (const QString& word : Words(text))
             if (english.count(word) && !DeviceWords.count(word) && !shared.count(word))
