@@ -43,3 +43,35 @@ install(CODE [[
         endforeach()
     endif()
 ]])
+
+# Qt's own translations of its dialogs, buttons and menus for the program's languages, in translations/
+# beside the program (ui/PlatformWindows.cpp), from the build machine's copy of the same Qt version (Debian's
+# qt6-translations-l10n). Only the contexts of what the program shows of Qt are kept, which makes each
+# about a fifth of the whole: the folder dialog and its file list, the message boxes and their buttons,
+# the text fields' and scroll bars' context menus, the key names of the menu's shortcuts and the actions a
+# screen reader announces.
+include(${PROJECT_SOURCE_DIR}/translations/Languages.cmake)
+set(qt_translation_contexts
+    QFileDialog QFileSystemModel QAbstractFileIconProvider QComboBox QScrollBar
+    QMessageBox QPlatformTheme QDialogButtonBox QWidgetTextControl
+    QLineEdit QUnicodeControlCharacterMenu QShortcut QAccessibleActionInterface)
+find_path(QT_HOST_TRANSLATIONS qtbase_de.qm PATHS ${QT_HOST_PATH}/share/qt6/translations
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT QT_HOST_TRANSLATIONS)
+    message(FATAL_ERROR "Qt's translations are not in ${QT_HOST_PATH}/share/qt6/translations "
+        "(package qt6-translations-l10n)")
+endif()
+find_program(PARVENIX_TRIM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(qt_translations)
+foreach(language IN LISTS parvenix_languages)
+    set(trimmed ${CMAKE_BINARY_DIR}/qt-translations/qtbase_${language}.qm)
+    add_custom_command(OUTPUT ${trimmed}
+        COMMAND ${PARVENIX_TRIM_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/trim_qt_translation.py
+            $<TARGET_FILE:Qt6::lconvert> ${QT_HOST_TRANSLATIONS}/qtbase_${language}.qm ${trimmed}
+            ${qt_translation_contexts}
+        DEPENDS ${QT_HOST_TRANSLATIONS}/qtbase_${language}.qm ${PROJECT_SOURCE_DIR}/cmake/trim_qt_translation.py
+        VERBATIM)
+    list(APPEND qt_translations ${trimmed})
+endforeach()
+add_custom_target(qt_translations ALL DEPENDS ${qt_translations})
+install(FILES ${qt_translations} DESTINATION translations)

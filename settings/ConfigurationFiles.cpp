@@ -33,15 +33,15 @@ std::string PortLine(const TDeviceSettings& settings)
     return line += PortSuffix;
 }
 
-[[noreturn]] void Fail(const path& file, std::string_view reason, std::string_view consequence = {})
+// `how` is CannotWrite or one of its forms that add what became of the files.
+[[noreturn]] void Fail(const path& file, TMessage reason, TMessageId how = TMessageId::CannotWrite)
 {
-    throw TWriteError("Cannot write \"" + DisplayName(file) + "\": " + std::string(reason) +
-                      std::string(consequence));
+    throw TWriteError(Message(how, {Verbatim(DisplayName(file)), std::move(reason)}));
 }
 
-[[noreturn]] void Fail(const path& file, std::error_code error, std::string_view consequence = {})
+[[noreturn]] void Fail(const path& file, std::error_code error, TMessageId how = TMessageId::CannotWrite)
 {
-    Fail(file, error.message(), consequence);
+    Fail(file, Verbatim(error.message()), how);
 }
 
 // Removes what a save cut off half way (a card pulled, the program killed) left in the folder: this
@@ -94,7 +94,7 @@ path Prepare(TFileOperations& files, const path& target, const std::string_view 
         abandon(error, false);
     if (stored != meant) {
         (void)files.Remove(temporary);
-        Fail(target, "the card gave back other bytes than were written and may be faulty");
+        Fail(target, Message(TMessageId::OtherBytesReadBack));
     }
     return temporary;
 }
@@ -142,16 +142,19 @@ bool Restore(TFileOperations& files, const path& file, const TPrevious& previous
 void CheckReplaceable(TFileOperations& files, const path& folder)
 {
     if (folder.empty())
-        throw TWriteError("Cannot write \"" + std::string(ModeFileName) + "\" and \"" +
-                          std::string(DriverTypeFileName) + "\": no folder was named");
+        throw TWriteError(Message(TMessageId::NoFolderToWrite));
     // A read-only file is the card owner's way of saying "keep this"; Linux would replace it regardless,
     // as the folder is what a rename changes.
     for (const char* name : {ModeFileName, DriverTypeFileName})
         if (const path file = ConfigurationFilePath(folder, name); files.WriteProtected(file))
-            Fail(file, "the file is write-protected");
+            Fail(file, Message(TMessageId::WriteProtected));
 }
 
 } // namespace
+
+TWriteError::TWriteError(TMessage message)
+    : std::runtime_error(EnglishText(message)), message_(std::move(message))
+{}
 
 std::string ModeText(const TDeviceSettings& settings)
 {
@@ -210,17 +213,17 @@ void WriteConfiguration(const TDeviceSettings& settings, const path& folder, TFi
         const bool restored = Restore(files, modePath, previousMode);
         (void)files.FlushFolder(folder);
         Fail(driverPath, error,
-             restored ? "; \"Mode.txt\" was put back as it was"
-                      : "; \"Mode.txt\" is new, \"Driver type.txt\" is not");
+             restored ? TMessageId::CannotWriteModePutBack : TMessageId::CannotWriteModeIsNew);
     }
     if (const auto error = files.FlushFolder(folder))
-        Fail(folder, error, "; the files may not be complete on the medium");
+        Fail(folder, error, TMessageId::CannotWriteMaybeIncomplete);
 }
 
 void CheckConfigurationFolder(const path& folder, TFileOperations& files)
 {
     if (!folder.empty())
         if (const auto error = files.CheckFolder(folder))
-            throw TWriteError("Cannot write into \"" + DisplayName(folder) + "\": " + error.message());
+            throw TWriteError(Message(TMessageId::CannotWriteInto,
+                                      {Verbatim(DisplayName(folder)), Verbatim(error.message())}));
     CheckReplaceable(files, folder);
 }

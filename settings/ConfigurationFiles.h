@@ -3,6 +3,7 @@
 #include "ConfigurationFormat.h"
 #include "DeviceSettings.h"
 #include "FileOperations.h"
+#include "Message.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -11,10 +12,16 @@
 // The program's whole output: "Mode.txt" and "Driver type.txt", written into the folder the user chose.
 
 // A configuration file that could not be written; the message names the file and the system's reason.
+// what() is the message in English.
 class TWriteError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TWriteError(TMessage message);
+
+    [[nodiscard]] const TMessage& Message() const { return message_; }
+
+private:
+    TMessage message_;
 };
 
 // What the editors and the command line say once WriteConfiguration has returned.

@@ -76,20 +76,29 @@ TWholeNumber ReadWholeNumber(std::string_view text, int min, int max)
 
 std::string RangeText(int min, int max)
 {
-    return std::to_string(min) + " to " + std::to_string(max);
+    return EnglishText(
+        Message(TMessageId::Range, {Verbatim(std::to_string(min)), Verbatim(std::to_string(max))}));
+}
+
+std::optional<TMessage> PortRangeFaultMessage(int start, int end)
+{
+    const TMessage range =
+        Message(TMessageId::Range, {Verbatim(std::to_string(0)), Verbatim(std::to_string(PortMax))});
+    if (start < 0 || start > PortMax)
+        return Message(TMessageId::PortStartOutside, {Verbatim(std::to_string(start)), range});
+    if (end < 0 || end > PortMax)
+        return Message(TMessageId::PortEndOutside, {Verbatim(std::to_string(end)), range});
+    if (start == 0 && end != 0)
+        return Message(TMessageId::PortOffIsZeroZero);
+    if (start > end)
+        return Message(TMessageId::PortStartAboveEnd);
+    return std::nullopt;
 }
 
 std::optional<std::string> PortRangeFault(int start, int end)
 {
-    const std::string range = RangeText(0, PortMax);
-    if (start < 0 || start > PortMax)
-        return "its start " + std::to_string(start) + " is outside " + range + ".";
-    if (end < 0 || end > PortMax)
-        return "its end " + std::to_string(end) + " is outside " + range + ".";
-    if (start == 0 && end != 0)
-        return std::string("a port that is off is written as 0,0.");
-    if (start > end)
-        return std::string("its start is above its end.");
+    if (const std::optional<TMessage> fault = PortRangeFaultMessage(start, end))
+        return EnglishText(*fault);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceSettings.h"
+#include "Message.h"
 
 #include <optional>
 #include <string>
@@ -86,6 +87,8 @@ struct TWholeNumber
 
 // What is wrong with a port's start and end, or nothing when the port is off (0, 0) or
 // 1 <= start <= end <= 2048. Said after the port's name, as in "PORT D reads 5,0: ...".
+[[nodiscard]] std::optional<TMessage> PortRangeFaultMessage(int start, int end);
+// The same in English.
 [[nodiscard]] std::optional<std::string> PortRangeFault(int start, int end);
 
 // Text from a card as a message may quote it: in double quotes, printable ASCII only (anything else

@@ -34,9 +34,20 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-std::string Found(std::string_view line)
+TMessage Number(int number)
 {
-    return line.empty() ? "found an empty line" : "found " + QuotedText(line);
+    return Verbatim(std::to_string(number));
+}
+
+TMessage WhatWasFound(std::string_view line)
+{
+    return line.empty() ? Message(TMessageId::FoundEmptyLine)
+                        : Message(TMessageId::Found, {Verbatim(QuotedText(line))});
+}
+
+TMessage RangeOf(int min, int max)
+{
+    return Message(TMessageId::Range, {Number(min), Number(max)});
 }
 
 // One file's lines, taken one after the other; every refusal names the file and the line.
@@ -54,19 +65,22 @@ public:
     }
     [[nodiscard]] int LineNumber() const { return static_cast<int>(next_) + 1; }
 
-    // The next line; `expected` says what it should hold, should the file end before it.
-    std::string_view Take(const std::string& expected)
+    // The next line; `missing` says what it should hold, should the file end before it.
+    std::string_view Take(const TMessage& missing)
     {
         if (AtEnd())
-            Fail(expected + " was expected, but the file ends before it.");
+            Fail(missing);
         return lines_[next_++];
     }
 
-    [[noreturn]] void Fail(const std::string& reason) const { throw TReadError(file_, LineNumber(), reason); }
-    // A refusal about the line just taken.
-    [[noreturn]] void FailTaken(const std::string& reason) const
+    [[noreturn]] void Fail(TMessage reason) const
     {
-        throw TReadError(file_, LineNumber() - 1, reason);
+        throw TReadError(file_, LineNumber(), std::move(reason));
+    }
+    // A refusal about the line just taken.
+    [[noreturn]] void FailTaken(TMessage reason) const
+    {
+        throw TReadError(file_, LineNumber() - 1, std::move(reason));
     }
 
 private:
@@ -76,54 +90,56 @@ private:
 };
 
 // The number `text` for the setting `name`, in min..max, or a refusal of the line just taken.
-int Value(const TLineReader& reader, std::string_view text, const std::string& name, int min, int max)
+int Value(const TLineReader& reader, std::string_view text, TMessageId name, int min, int max)
 {
     const TWholeNumber number = ReadWholeNumber(text, min, max);
     if (number.fit == TNumberFit::NotWholeNumber)
-        reader.FailTaken("The " + name + " " + QuotedText(text) + " is not a whole number from " +
-                         RangeText(min, max) + ".");
+        reader.FailTaken(Message(TMessageId::NotWholeNumber,
+                                 {Message(name), Verbatim(QuotedText(text)), RangeOf(min, max)}));
     // The digits are shown as they stand, and quoted (cut short) only where they run long.
     if (number.fit == TNumberFit::OutOfRange)
-        reader.FailTaken("The " + name + " " + (text.size() > 20 ? QuotedText(text) : std::string(text)) +
-                         " is outside " + RangeText(min, max) + ".");
+        reader.FailTaken(
+            Message(TMessageId::OutsideRange,
+                    {Message(name), Verbatim(text.size() > 20 ? QuotedText(text) : std::string(text)),
+                     RangeOf(min, max)}));
     return number.value;
 }
 
 // The value in a line "prefix value suffix", or a refusal naming what the line should hold.
-int LineValue(TLineReader& reader, std::string_view prefix, std::string_view suffix, const std::string& name,
-              int min, int max)
+int LineValue(TLineReader& reader, std::string_view prefix, std::string_view suffix, TMessageId name, int min,
+              int max)
 {
-    const std::string expected = "The " + name + " line, \"" + std::string(prefix) + "\"";
-    const std::string_view line = reader.Take(expected);
+    const std::string_view line =
+        reader.Take(Message(TMessageId::ValueLineMissing, {Message(name), Verbatim(std::string(prefix))}));
     if (!line.starts_with(prefix) || !line.ends_with(suffix) || line.size() < prefix.size() + suffix.size())
-        reader.FailTaken(expected + " and the " + name + ", was expected; " + Found(line) + ".");
+        reader.FailTaken(Message(TMessageId::ValueLineExpected,
+                                 {Message(name), Verbatim(std::string(prefix)), WhatWasFound(line)}));
     return Value(reader, line.substr(prefix.size(), line.size() - prefix.size() - suffix.size()), name, min,
                  max);
 }
 
 [[noreturn]] void FailOtherModel(const TLineReader& reader, TDeviceModel cardModel)
 {
-    const std::string model(ModelName(cardModel));
-    reader.FailTaken("This card holds a " + model + " configuration: open it from the " + model + " editor.");
+    reader.FailTaken(Message(TMessageId::OtherModel, {Verbatim(std::string(ModelName(cardModel)))}));
 }
 
 // One port's start and end: off (0, 0), or 1 <= start <= end.
 void CheckPort(const TLineReader& reader, const char* name, int start, int end)
 {
-    if (const std::optional<std::string> fault = PortRangeFault(start, end))
-        reader.FailTaken(std::string(name) + " reads " + std::to_string(start) + "," + std::to_string(end) +
-                         ": " + *fault);
+    if (std::optional<TMessage> fault = PortRangeFaultMessage(start, end))
+        reader.FailTaken(
+            Message(TMessageId::PortReads, {Verbatim(name), Number(start), Number(end), std::move(*fault)}));
 }
 
 // PORT:"d start,d end,s start,s end,a,b": the ports, and the DMX range of a Sarnik (0,0 for a Velmo).
 void ReadPortLine(TLineReader& reader, TDeviceSettings& settings)
 {
-    const std::string expected =
-        "The port line, " + std::string(PortPrefix) + "..." + std::string(PortSuffix) + ",";
-    const std::string_view line = reader.Take(expected);
+    const TMessage prefix = Verbatim(std::string(PortPrefix));
+    const TMessage suffix = Verbatim(std::string(PortSuffix));
+    const std::string_view line = reader.Take(Message(TMessageId::PortLineMissing, {prefix, suffix}));
     if (!line.starts_with(PortPrefix) || !line.ends_with(PortSuffix) ||
         line.size() < PortPrefix.size() + PortSuffix.size())
-        reader.FailTaken(expected + " was expected; " + Found(line) + ".");
+        reader.FailTaken(Message(TMessageId::PortLineExpected, {prefix, suffix, WhatWasFound(line)}));
     std::string_view rest =
         line.substr(PortPrefix.size(), line.size() - PortPrefix.size() - PortSuffix.size());
     std::vector<std::string_view> fields;
@@ -132,11 +148,11 @@ void ReadPortLine(TLineReader& reader, TDeviceSettings& settings)
         fields.push_back(rest.substr(0, comma));
     fields.push_back(rest);
     if (fields.size() != PortLineNumbers)
-        reader.FailTaken("The port line holds " + std::to_string(fields.size()) +
-                         " numbers between its quotes; it should hold " + std::to_string(PortLineNumbers) +
-                         ".");
+        reader.FailTaken(Message(TMessageId::PortLineCount,
+                                 {Number(static_cast<int>(fields.size())), Number(PortLineNumbers)}));
 
-    const char* const names[] = {"PORT D start", "PORT D end", "PORT S start", "PORT S end"};
+    const TMessageId names[] = {TMessageId::NamePortDStart, TMessageId::NamePortDEnd,
+                                TMessageId::NamePortSStart, TMessageId::NamePortSEnd};
     int ports[4];
     for (int n = 0; n < 4; ++n)
         ports[n] = Value(reader, fields[n], names[n], 0, PortMax);
@@ -149,14 +165,12 @@ void ReadPortLine(TLineReader& reader, TDeviceSettings& settings)
             fields[4].data(),
             static_cast<std::size_t>(fields[5].data() + fields[5].size() - fields[4].data()));
         if (dmx != "0,0")
-            reader.FailTaken("A Velmo's port line ends with 0,0; this one ends with " + QuotedText(dmx) +
-                             ".");
+            reader.FailTaken(Message(TMessageId::VelmoDmxNotZero, {Verbatim(QuotedText(dmx))}));
     } else {
-        const int dmxStart = Value(reader, fields[4], "DMX start", 0, 1);
-        const int dmxEnd = Value(reader, fields[5], "DMX end", 0, DmxMax);
+        const int dmxStart = Value(reader, fields[4], TMessageId::NameDmxStart, 0, 1);
+        const int dmxEnd = Value(reader, fields[5], TMessageId::NameDmxEnd, 0, DmxMax);
         if (dmxStart != DmxStartFor(dmxEnd))
-            reader.FailTaken("The DMX start " + std::to_string(dmxStart) + " does not go with the DMX end " +
-                             std::to_string(dmxEnd) + ": the start is 1 when the end is above 0, else 0.");
+            reader.FailTaken(Message(TMessageId::DmxStartMismatch, {Number(dmxStart), Number(dmxEnd)}));
         (void)settings.SetDmxEnd(dmxEnd);
     }
     for (const TPort port : {TPort::D, TPort::S}) {
@@ -168,27 +182,26 @@ void ReadPortLine(TLineReader& reader, TDeviceSettings& settings)
 
 void ReadRadioLines(TLineReader& reader, TDeviceSettings& settings)
 {
-    const std::string_view line = reader.Take("The radio mode, RF-NONE, Master or Slave,");
+    const std::string_view line = reader.Take(Message(TMessageId::RadioModeMissing));
     const std::optional<TRfMode> mode = RfModeOfLine(line);
     if (!mode) {
         if (line.starts_with(BrightnessPrefix))
             FailOtherModel(reader, TDeviceModel::Velmo);
-        reader.FailTaken("The radio mode, RF-NONE, Master or Slave, was expected; " + Found(line) + ".");
+        reader.FailTaken(Message(TMessageId::RadioModeExpected, {WhatWasFound(line)}));
     }
     (void)settings.SetRfMode(*mode);
     if (!HasChannel(*mode)) {
         if (reader.Peek() && reader.Peek()->starts_with(ChannelPrefix))
-            reader.Fail("A card with " + std::string(RfModeLine(*mode)) + " has no radio channel line.");
+            reader.Fail(Message(TMessageId::NoChannelLine, {Verbatim(std::string(RfModeLine(*mode)))}));
         return;
     }
-    const std::string channels = "The radio channel, " + std::string(ChannelPrefix) +
-                                 std::to_string(RfChannelMin) + " to " + std::string(ChannelPrefix) +
-                                 std::to_string(RfChannelMax) + ",";
-    const std::string_view channel = reader.Take(channels);
+    const TMessage first = Verbatim(std::string(ChannelPrefix) + std::to_string(RfChannelMin));
+    const TMessage last = Verbatim(std::string(ChannelPrefix) + std::to_string(RfChannelMax));
+    const std::string_view channel = reader.Take(Message(TMessageId::ChannelMissing, {first, last}));
     if (!channel.starts_with(ChannelPrefix))
-        reader.FailTaken(channels + " was expected; " + Found(channel) + ".");
-    (void)settings.SetRfChannel(
-        Value(reader, channel.substr(ChannelPrefix.size()), "radio channel", RfChannelMin, RfChannelMax));
+        reader.FailTaken(Message(TMessageId::ChannelExpected, {first, last, WhatWasFound(channel)}));
+    (void)settings.SetRfChannel(Value(reader, channel.substr(ChannelPrefix.size()),
+                                      TMessageId::NameRadioChannel, RfChannelMin, RfChannelMax));
 }
 
 void ReadMode(std::string file, std::string_view text, TDeviceSettings& settings)
@@ -202,23 +215,23 @@ void ReadMode(std::string file, std::string_view text, TDeviceSettings& settings
         FailOtherModel(reader, TDeviceModel::Sarnik);
     }
     (void)settings.SetBrightness(
-        LineValue(reader, BrightnessPrefix, BrightnessSuffix, "brightness", 0, BrightnessMax));
-    (void)settings.SetFps(LineValue(reader, FpsPrefix, "", "frame rate", FpsMin, FpsMax));
+        LineValue(reader, BrightnessPrefix, BrightnessSuffix, TMessageId::NameBrightness, 0, BrightnessMax));
+    (void)settings.SetFps(LineValue(reader, FpsPrefix, "", TMessageId::NameFrameRate, FpsMin, FpsMax));
     ReadPortLine(reader, settings);
 
     const bool slave = sarnik && HasBrChange(settings.RfMode());
     const bool brChange = reader.Peek() == BrChangeLine;
-    const std::string brChangeLine(BrChangeLine);
+    const TMessage brChangeLine = Verbatim(std::string(BrChangeLine));
     if (brChange && !slave)
-        reader.Fail(sarnik ? "Only a Slave has a " + brChangeLine + " line; this card's radio mode is " +
-                                 std::string(RfModeLine(settings.RfMode())) + "."
-                           : "A Velmo has no " + brChangeLine + " line.");
+        reader.Fail(sarnik ? Message(TMessageId::BrChangeOnlySlave,
+                                     {brChangeLine, Verbatim(std::string(RfModeLine(settings.RfMode())))})
+                           : Message(TMessageId::BrChangeNotVelmo, {brChangeLine}));
     if (brChange)
         (void)reader.Take({});
     if (slave)
         (void)settings.SetBrChange(brChange);
     if (const auto extra = reader.Peek())
-        reader.Fail("Nothing more was expected; " + Found(*extra) + ".");
+        reader.Fail(Message(TMessageId::NothingMoreExpected, {WhatWasFound(*extra)}));
 }
 
 void ReadDriverType(const std::string& file, std::string_view text, TDeviceSettings& settings)
@@ -229,21 +242,19 @@ void ReadDriverType(const std::string& file, std::string_view text, TDeviceSetti
     else if (text.ends_with('\n'))
         text.remove_suffix(1);
     if (text.find_first_of("\r\n") != std::string_view::npos)
-        throw TReadError(file, 2, "Only the driver type was expected, on one line.");
+        throw TReadError(file, 2, Message(TMessageId::DriverTypeOneLine));
     if (text.empty())
-        throw TReadError(file, 1, "The file is empty; it should hold the driver type, such as \"WS2813\".");
+        throw TReadError(file, 1, Message(TMessageId::DriverTypeEmpty));
 
     const std::size_t blank = text.find(' ');
     const std::string_view name = text.substr(0, blank);
     const std::optional<TDriverType> type = DriverTypeOfName(name);
     if (!type)
-        throw TReadError(file, 1, QuotedText(text) + " is not a driver type this program knows.");
-    const std::string chip(name);
+        throw TReadError(file, 1, Message(TMessageId::DriverTypeUnknown, {Verbatim(QuotedText(text))}));
+    const TMessage chip = Verbatim(std::string(name));
     if (!HasSpeed(*type)) {
         if (blank != std::string_view::npos)
-            throw TReadError(file, 1,
-                             chip + " has no speed; the file should hold \"" + chip + "\" alone, " +
-                                 Found(text) + ".");
+            throw TReadError(file, 1, Message(TMessageId::DriverTypeHasNoSpeed, {chip, WhatWasFound(text)}));
         (void)settings.SetDriverType(*type);
         return;
     }
@@ -257,9 +268,9 @@ void ReadDriverType(const std::string& file, std::string_view text, TDeviceSetti
         return;
     }
     throw TReadError(file, 1,
-                     chip + " needs its speed after a blank, \"" + chip + " " +
-                         std::string(SpeedSuffix(TSpeed::High)) + "\" or \"" + chip + " " +
-                         std::string(SpeedSuffix(TSpeed::Low)) + "\"; " + Found(text) + ".");
+                     Message(TMessageId::DriverTypeNeedsSpeed,
+                             {chip, Verbatim(std::string(SpeedSuffix(TSpeed::High))),
+                              Verbatim(std::string(SpeedSuffix(TSpeed::Low))), WhatWasFound(text)}));
 }
 
 TDeviceSettings Parse(const std::string& modeFile, std::string_view modeText, const std::string& driverFile,
@@ -281,11 +292,10 @@ std::optional<std::string> ReadFile(TFileOperations& files, const path& file)
     if (error == std::errc::no_such_file_or_directory)
         return std::nullopt;
     if (error == std::errc::file_too_large)
-        throw TReadError(DisplayName(file), 0,
-                         "The file is larger than any configuration this program writes; it was not read.");
+        throw TReadError(DisplayName(file), 0, Message(TMessageId::FileTooLarge));
     if (error == std::errc::invalid_argument)
-        throw TReadError(DisplayName(file), 0, "This is not a file.");
-    throw TReadError(DisplayName(file), 0, "The file cannot be read: " + error.message() + ".");
+        throw TReadError(DisplayName(file), 0, Message(TMessageId::NotAFile));
+    throw TReadError(DisplayName(file), 0, Message(TMessageId::FileUnreadable, {Verbatim(error.message())}));
 }
 
 // Both files' bytes and the names a refusal gives them.
@@ -301,7 +311,7 @@ TPair ReadPair(const path& folder, TFileOperations& files)
 {
     // The system would take an empty name for the root folder.
     if (folder.empty())
-        throw TReadError({}, 0, "No folder was named to read \"Mode.txt\" and \"Driver type.txt\" from.");
+        throw TReadError({}, 0, Message(TMessageId::NoFolderToRead));
     const path modePath = ConfigurationFilePath(folder, ModeFileName);
     const path driverPath = ConfigurationFilePath(folder, DriverTypeFileName);
     std::optional<std::string> mode = ReadFile(files, modePath);
@@ -310,26 +320,36 @@ TPair ReadPair(const path& folder, TFileOperations& files)
         // Neither file is there, or no folder either.
         std::vector<path> names;
         if (const auto error = files.ListFolder(folder, names))
-            throw TReadError(DisplayName(folder), 0, "The folder cannot be read: " + error.message() + ".");
-        throw TReadError(DisplayName(folder), 0,
-                         "This folder holds neither \"Mode.txt\" nor \"Driver type.txt\".");
+            throw TReadError(DisplayName(folder), 0,
+                             Message(TMessageId::FolderUnreadable, {Verbatim(error.message())}));
+        throw TReadError(DisplayName(folder), 0, Message(TMessageId::FolderHoldsNeither));
     }
     if (!mode || !driverType)
-        throw TReadError(
-            DisplayName(mode ? driverPath : modePath), 0,
-            "The file is missing; a configuration needs both \"Mode.txt\" and \"Driver type.txt\".");
+        throw TReadError(DisplayName(mode ? driverPath : modePath), 0, Message(TMessageId::FileMissing));
     return {DisplayName(modePath), std::move(*mode), DisplayName(driverPath), std::move(*driverType)};
+}
+
+// A refusal as a whole: the file and line it is about, where there are, and the reason.
+TMessage Refusal(const std::string& file, int line, const TMessage& reason)
+{
+    if (file.empty())
+        return reason;
+    if (line > 0)
+        return Message(TMessageId::RefusalAtLine, {Verbatim(file), Number(line), reason});
+    return Message(TMessageId::RefusalOfFile, {Verbatim(file), reason});
 }
 
 } // namespace
 
-TReadError::TReadError(const std::string& file, int line, const std::string& reason)
-    : std::runtime_error(file.empty() ? reason
-                                      : "\"" + file + "\"" +
-                                            (line > 0 ? ", line " + std::to_string(line) : std::string()) +
-                                            ": " + reason),
-      file_(file), line_(line), reason_(reason)
+TReadError::TReadError(const std::string& file, int line, TMessage reason)
+    : std::runtime_error(EnglishText(Refusal(file, line, reason))), file_(file), line_(line),
+      reason_(std::move(reason))
 {}
+
+TMessage TReadError::Message() const
+{
+    return Refusal(file_, line_, reason_);
+}
 
 TDeviceSettings ParseConfiguration(std::string_view modeText, std::string_view driverTypeText,
                                    const TDeviceSettings& current)

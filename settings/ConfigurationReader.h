@@ -2,6 +2,7 @@
 
 #include "DeviceSettings.h"
 #include "FileOperations.h"
+#include "Message.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -17,20 +18,24 @@
 inline constexpr std::size_t ConfigurationReadLimit = 4096;
 
 // A configuration that cannot be taken: which file, which line (0: the file or folder as a whole) and
-// what is wrong, in the user's words. No file at all when no folder was named.
+// what is wrong, in the user's words. No file at all when no folder was named. what() is the whole
+// message in English.
 class TReadError : public std::runtime_error
 {
 public:
-    TReadError(const std::string& file, int line, const std::string& reason);
+    TReadError(const std::string& file, int line, TMessage reason);
 
     [[nodiscard]] const std::string& File() const { return file_; }
     [[nodiscard]] int Line() const { return line_; }
-    [[nodiscard]] const std::string& Reason() const { return reason_; }
+    // What is wrong, in English.
+    [[nodiscard]] std::string Reason() const { return EnglishText(reason_); }
+    // The whole message (the file, the line and what is wrong), to be worded in the user's language.
+    [[nodiscard]] TMessage Message() const;
 
 private:
     std::string file_;
     int line_;
-    std::string reason_;
+    TMessage reason_;
 };
 
 // The settings that the texts of "Mode.txt" and "Driver type.txt" state, on top of `current`: what the

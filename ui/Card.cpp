@@ -2,6 +2,7 @@
 
 #include "ConfigurationFiles.h"
 #include "ConfigurationReader.h"
+#include "CoreMessages.h"
 #include "FolderDialog.h"
 #include "MessageBox.h"
 #include "Platform.h"
@@ -32,7 +33,9 @@ QString TCard::AskForFolder(const QString& prompt)
 
 QString TCard::SelectFolder()
 {
-    const QString chosen = AskForFolder(QStringLiteral("Select Directory..."));
+    const QString chosen = AskForFolder(
+        //: The folder dialog's title when saving.
+        tr("Select Directory..."));
     if (chosen.isEmpty())
         return {};
     rememberedFolder_ = QDir::toNativeSeparators(chosen);
@@ -47,15 +50,17 @@ void TCard::Save(QWidget* editor, const TDeviceSettings& settings)
     try {
         WriteConfiguration(settings, FolderPath(folder));
     } catch (const TWriteError& error) {
-        TMessageBox::Error(editor, QString::fromUtf8(error.what()));
+        TMessageBox::Error(editor, Translated(error.Message()));
         return;
     }
-    TMessageBox::Information(editor, QString::fromLatin1(RecordedMessage));
+    TMessageBox::Information(editor, tr("Configuration successfully recorded!"));
 }
 
 std::optional<TDeviceSettings> TCard::Open(QWidget* editor, const TDeviceSettings& current)
 {
-    const QString folder = AskForFolder(QStringLiteral("Open Directory..."));
+    const QString folder = AskForFolder(
+        //: The folder dialog's title when opening a card.
+        tr("Open Directory..."));
     if (folder.isEmpty())
         return std::nullopt;
     return Open(editor, folder, current);
@@ -70,8 +75,8 @@ std::optional<TDeviceSettings> TCard::Open(QWidget* editor, const QString& folde
         rememberedFolder_ = QDir::toNativeSeparators(folder);
         return read;
     } catch (const TReadError& error) {
-        TMessageBox::Error(editor, QStringLiteral("The configuration was not opened.\n\n") +
-                                       QString::fromUtf8(error.what()));
+        TMessageBox::Error(editor, tr("The configuration was not opened.") + QStringLiteral("\n\n") +
+                                       Translated(error.Message()));
         return std::nullopt;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "DeviceSettings.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -12,6 +13,8 @@ class QWidget;
 // opens the folder dialog where the last save or opening was.
 class TCard
 {
+    Q_DECLARE_TR_FUNCTIONS(TCard)
+
 public:
     // The folder the user last chose for SAVE or opened; empty until then, and again once it is found
     // gone when a folder is asked for.

@@ -26,7 +26,7 @@ void TMessageBox::About(QWidget* parent, const QString& title, const QString& te
 
 void TMessageBox::AboutQt(QWidget* parent)
 {
-    const QString title = QStringLiteral("About Qt");
+    const QString title = tr("About Qt");
     if (recording)
         return recorded.append({QMessageBox::NoIcon, QString(), title});
     QMessageBox::aboutQt(parent, title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMessageBox>
 #include <QString>
@@ -8,6 +9,8 @@
 // shown, so that a test reads what the user would have seen without a person to close them.
 class TMessageBox
 {
+    Q_DECLARE_TR_FUNCTIONS(TMessageBox)
+
 public:
     // A plain box with the text and one OK button; waits until it is closed.
     static void Information(QWidget* parent, const QString& text);

@@ -27,6 +27,9 @@ void KeepSystemErrorBoxesAway();
 // Where the licences and notices of the program and the libraries it ships with are, as About says it.
 [[nodiscard]] QString LicenceNoticesPlace();
 
+// Where Qt's own translations of its dialogs are: the system's on Linux, beside the program on Windows.
+[[nodiscard]] QString QtTranslationsFolder();
+
 // The removable volumes mounted now on this system, for the user running the program; none where the
 // folder dialog is the system's own and lists them itself.
 [[nodiscard]] QList<TRemovableVolume> RemovableVolumes();

@@ -1,6 +1,8 @@
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -37,8 +39,14 @@ QString LicenceNoticesPlace()
 {
     // The program is installed with its licence as the system's copyright file, and uses the system's Qt and
     // libjpeg-turbo, whose packages carry their own.
-    return QStringLiteral("The program's licence is in its package's copyright file; those of Qt and "
-                          "libjpeg-turbo come with them.");
+    return QCoreApplication::translate("About", "The program's licence is in its package's copyright file; "
+                                                "those of Qt and libjpeg-turbo come with them.");
+}
+
+QString QtTranslationsFolder()
+{
+    // Debian's qt6-translations-l10n.
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 // Only Linux describes its volumes in the files read; elsewhere (macOS, whose dialog lists them itself)

@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <windows.h>
 
@@ -39,9 +40,17 @@ QString LicenceNoticesPlace()
 {
     // The zip and the installer carry the libraries with their notices beside the program; each release
     // publishes the sources beside them, as the LGPL asks of Qt's DLLs.
-    return QStringLiteral("Their licences and notices are in LICENSE.txt and the licenses folder beside the "
-                          "program. The sources of Parvenix and of its Qt DLLs are published with each "
-                          "release, beside its zip and setup program.");
+    //: "LICENSE.txt" and "licenses" are the names of a file and a folder: keep them as they are.
+    return QCoreApplication::translate(
+        "About", "Their licences and notices are in LICENSE.txt and the licenses folder beside the program. "
+                 "The sources of Parvenix and of its Qt DLLs are published with each release, beside its "
+                 "zip and setup program.");
+}
+
+QString QtTranslationsFolder()
+{
+    // The zip and the installer carry those of the program's languages in this folder.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
 }
 
 QList<TRemovableVolume> RemovableVolumes()

@@ -20,11 +20,27 @@
 namespace {
 
 // Each slider's label after a change; brightness reads with a lower-case b from then on.
-const std::array<QString, TEditorControls::SliderCount> LabelTexts = {
-    QStringLiteral("brightness = %1 %"), QStringLiteral("FPS = %1"),
-    QStringLiteral("PORT D Start = %1"), QStringLiteral("PORT D End = %1"),
-    QStringLiteral("PORT S Start = %1"), QStringLiteral("PORT S End = %1"),
+constexpr const char* LabelTexts[TEditorControls::SliderCount] = {
+    //: A slider's label once it has moved, lower-case unlike the first "Brightness = 50 %". %1 is 0 to 100;
+    //: the label and its longest value must fit the width of the window's first label.
+    QT_TRANSLATE_NOOP("TSettingsEditor", "brightness = %1 %"),
+    //: A slider's label: FPS is the controller's own word, %1 the frames per second.
+    QT_TRANSLATE_NOOP("TSettingsEditor", "FPS = %1"),
+    //: A slider's label: PORT D is printed on the controller and stays; %1 is a pixel number up to 2048.
+    QT_TRANSLATE_NOOP("TSettingsEditor", "PORT D Start = %1"),
+    //: A slider's label: PORT D is printed on the controller and stays; %1 is a pixel number up to 2048.
+    QT_TRANSLATE_NOOP("TSettingsEditor", "PORT D End = %1"),
+    //: A slider's label: PORT S is printed on the controller and stays; %1 is a pixel number up to 2048.
+    QT_TRANSLATE_NOOP("TSettingsEditor", "PORT S Start = %1"),
+    //: A slider's label: PORT S is printed on the controller and stays; %1 is a pixel number up to 2048.
+    QT_TRANSLATE_NOOP("TSettingsEditor", "PORT S End = %1"),
 };
+
+// A slider's label showing `value`, in the user's language.
+QString LabelText(int index, int value)
+{
+    return TSettingsEditor::tr(LabelTexts[index]).arg(value);
+}
 
 } // namespace
 
@@ -46,15 +62,16 @@ void TSettingsEditor::Bind(const TEditorControls& controls, const QFont& font, c
     for (int index = 0; index < TEditorControls::SliderCount; ++index)
         valueFields_->Add(controls_.trackBars[index], controls_.labels[index]);
     // Opening is reached only by its own key, menu entry and drop: nothing of it shows until used.
-    auto* const open = new QAction(QStringLiteral("Open from card..."), this);
+    //: The editors' context menu: opens the configuration on a memory card.
+    auto* const open = new QAction(tr("Open from card..."), this);
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &TSettingsEditor::OpenFromCard);
     addAction(open);
-    auto* const about = new QAction(QStringLiteral("About Parvenix"), this);
+    auto* const about = new QAction(tr("About Parvenix"), this);
     connect(about, &QAction::triggered, this,
-            [this] { TMessageBox::About(this, QStringLiteral("About Parvenix"), AboutText()); });
+            [this, title = about->text()] { TMessageBox::About(this, title, AboutText()); });
     addAction(about);
-    auto* const aboutQt = new QAction(QStringLiteral("About Qt"), this);
+    auto* const aboutQt = new QAction(tr("About Qt"), this);
     connect(aboutQt, &QAction::triggered, this, [this] { TMessageBox::AboutQt(this); });
     addAction(aboutQt);
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -80,7 +97,7 @@ void TSettingsEditor::PrepareForShowing()
     for (int index = 0; index < TEditorControls::SliderCount; ++index) {
         QLabel* const label = sliderLabels[index];
         const QString shown = label->text();
-        label->setText(LabelTexts[index].arg(controls_.trackBars[index]->maximum()));
+        label->setText(LabelText(index, controls_.trackBars[index]->maximum()));
         const QSize widest = label->sizeHint();
         label->setText(shown);
         label->resize(widest.expandedTo(label->sizeHint()));
@@ -99,7 +116,7 @@ void TSettingsEditor::FormCreate()
     background.setColor(QPalette::Window, EditorColor);
     setPalette(background);
     for (int index = 2; index < TEditorControls::SliderCount; ++index)
-        controls_.labels[index]->setText(LabelTexts[index].arg(controls_.trackBars[index]->value()));
+        controls_.labels[index]->setText(LabelText(index, controls_.trackBars[index]->value()));
 }
 
 void TSettingsEditor::ShowChanges(const TChanges& changes)
@@ -135,7 +152,7 @@ void TSettingsEditor::ShowSetting(TSetting setting)
 
 void TSettingsEditor::SliderChange(int index, const TChanges& changes)
 {
-    controls_.labels[index]->setText(LabelTexts[index].arg(controls_.trackBars[index]->value()));
+    controls_.labels[index]->setText(LabelText(index, controls_.trackBars[index]->value()));
     ShowChanges(changes);
 }
 

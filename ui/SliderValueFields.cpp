@@ -76,7 +76,8 @@ void TSliderValueFields::Open(int index, const QString& text, bool selected)
     field_->setGeometry(s.label->geometry());
     field_->setFont(s.label->font());
     range_->setRange(s.slider->minimum(), s.slider->maximum());
-    field_->setAccessibleName(s.slider->accessibleName() + QStringLiteral(" value"));
+    //: The typed-value field's name for a screen reader: %1 is the slider's name, such as "Brightness".
+    field_->setAccessibleName(tr("%1 value").arg(s.slider->accessibleName()));
     field_->setText(text);
     if (selected)
         field_->selectAll();

@@ -45,8 +45,10 @@ void TForm3::FormCreate()
 void TForm3::TrackBar7Change(int position)
 {
     Change(&TDeviceSettings::SetDmxEnd, position);
-    ui->Label8->setText(QStringLiteral("DMX End = %1").arg(position));
-    ui->Label7->setText(QStringLiteral("DMX Start = %1").arg(DmxStart(Settings())));
+    //: DMX is the controller's own word; %1 is 0 to 170. Short: "DMX Start = 1" stands just left of it.
+    ui->Label8->setText(tr("DMX End = %1").arg(position));
+    //: DMX is the controller's own word; %1 is 0 or 1. Short: "DMX End = 170" stands just right of it.
+    ui->Label7->setText(tr("DMX Start = %1").arg(DmxStart(Settings())));
 }
 
 void TForm3::RadioButton24Click(bool checked)

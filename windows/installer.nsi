@@ -3,7 +3,7 @@
 ; about 8 MiB, where the only MSI compression at hand on Linux (wixl's MSZIP) makes 11.1 MiB of the same
 ; files. It is a 64-bit program, as Parvenix is, and installs for every user of the machine. Its pages are
 ; the Modern UI's: welcome, the licence, the folder, the progress and the finish, which offers to start
-; Parvenix.
+; Parvenix; they speak the user's language where the program does (installer-languages.nsh).
 ; Defined by the build: VERSION, VERSION_NUMBERS (four numbers), ICON, WIZARD_BITMAP, LICENSE (the licence
 ; with CR LF line ends), OUTPUT, ESTIMATED_SIZE (in KiB), and FILES and UNINSTALL_FILES (the tree's files
 ; to install, and to remove one by one).
@@ -52,11 +52,11 @@ VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) 2026 ${PUBLISHER}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\parvenix.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Run Parvenix"
+!define MUI_FINISHPAGE_RUN_TEXT "$(RUN_PARVENIX)"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+!include /CHARSET=UTF8 "${__FILEDIR__}/installer-languages.nsh"
 
 Function .onInit
     SetShellVarContext all
@@ -77,7 +77,7 @@ Section
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\Parvenix.lnk" "$INSTDIR\parvenix.exe" "" "$INSTDIR\parvenix.exe" 0 \
-        SW_SHOWNORMAL "" "Set up Velmo and Sarnik LED pixel controllers"
+        SW_SHOWNORMAL "" "$(SHORTCUT_DESCRIPTION)"
 
     ; The entry in the installed programs.
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Parvenix"
