@@ -47,14 +47,15 @@ install(CODE [[
 # Qt's own translations of its dialogs, buttons and menus for the program's languages, in translations/
 # beside the program (ui/PlatformWindows.cpp), from the build machine's copy of the same Qt version (Debian's
 # qt6-translations-l10n). Only the contexts of what the program shows of Qt are kept, which makes each
-# about a fifth of the whole: the folder dialog and its file list, the message boxes and their buttons,
-# the text fields' and scroll bars' context menus, the key names of the menu's shortcuts and the actions a
-# screen reader announces.
+# about a seventh of the whole: the folder dialog and its file list, the message boxes and their buttons,
+# the text fields' and scroll bars' context menus, the names of the keys the context menus' shortcuts show
+# (Ctrl+O, Ctrl+Shift+Z, ...; of Qt's 250 key names) and the actions a screen reader announces.
 include(${PROJECT_SOURCE_DIR}/translations/Languages.cmake)
 set(qt_translation_contexts
     QFileDialog QFileSystemModel QAbstractFileIconProvider QComboBox QScrollBar
     QMessageBox QPlatformTheme QDialogButtonBox QWidgetTextControl
-    QLineEdit QUnicodeControlCharacterMenu QShortcut QAccessibleActionInterface)
+    QLineEdit QUnicodeControlCharacterMenu QAccessibleActionInterface
+    "QShortcut=Ctrl,Shift,Alt,Meta,Del,Delete,Backspace,Ins,Insert,Return,Enter,Esc,Tab,Space")
 find_path(QT_HOST_TRANSLATIONS qtbase_de.qm PATHS ${QT_HOST_PATH}/share/qt6/translations
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT QT_HOST_TRANSLATIONS)

@@ -106,14 +106,13 @@ struct TMessage
 // The whole message in English.
 [[nodiscard]] std::string EnglishText(const TMessage& message);
 
-// The whole message, each message in it worded by `format` (UTF-8, with %1, %2, ... as in EnglishFormat's
-// wording, in any order and as often as needed). Arguments are put in as they stand: a % in them stays.
-template <typename Format> std::string RenderMessage(const TMessage& message, const Format& format);
-
 // Puts the arguments in place of %1, %2, ... in one pass; a % not followed by an argument's number stays.
 [[nodiscard]] std::string FillIn(std::string_view format, const std::vector<std::string>& arguments);
 
-template <typename Format> std::string RenderMessage(const TMessage& message, const Format& format)
+// The whole message, each message in it worded by `format` (UTF-8, with %1, %2, ... as in EnglishFormat's
+// wording, in any order and as often as needed). Arguments are put in as they stand: a % in them stays.
+template <typename Format>
+[[nodiscard]] std::string RenderMessage(const TMessage& message, const Format& format)
 {
     if (message.id == TMessageId::Verbatim)
         return message.text;

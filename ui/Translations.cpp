@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTranslator>
+#include <utility>
 
 namespace {
 
@@ -35,14 +36,19 @@ bool IsTranslated(const QString& name)
     return QFile::exists(ProgramTranslations + QStringLiteral("/parvenix_") + name + QStringLiteral(".qm"));
 }
 
+// The translators installed, children of the application.
+QList<QTranslator*> installed;
+
 // Installs a translator that lives as long as the application, where the file is there (Qt's may not be).
 void Install(const QString& name, const QString& folder)
 {
     auto* const translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(name, folder))
-        QCoreApplication::installTranslator(translator);
-    else
+    if (!translator->load(name, folder)) {
         delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed.append(translator);
 }
 
 } // namespace
@@ -72,4 +78,12 @@ QString InstallTranslations(const QStringList& uiLanguages)
     Install(QStringLiteral("parvenix_") + translation, ProgramTranslations);
     Install(QStringLiteral("qtbase_") + translation, QtTranslationsFolder());
     return translation;
+}
+
+void RemoveTranslations()
+{
+    for (QTranslator* const translator : std::exchange(installed, {})) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }

@@ -14,3 +14,7 @@
 // Loads and installs the program's translation for that list and Qt's own for its dialogs, and returns the
 // translation's name; for English nothing is loaded, so that nothing the windows show can change.
 QString InstallTranslations(const QStringList& uiLanguages);
+
+// Takes back what InstallTranslations installed, so that the windows built next are in English again: for
+// tests that go through the languages in one run.
+void RemoveTranslations();

@@ -51,6 +51,17 @@ TEST(LanguageTest, EveryLanguageIsBuiltIntoTheProgram)
     }
 }
 
+TEST(LanguageTest, TranslationsCanBeTakenBackForTheNextLanguage)
+{
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    for (const char* const language : {"de", "ru"}) {
+        ASSERT_EQ(InstallTranslations({QLatin1String(language)}), QLatin1String(language));
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel) << language;
+        RemoveTranslations();
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel) << language;
+    }
+}
+
 // Counts the translators installed: each sends the application a LanguageChange event.
 class TLanguageChanges : public QObject
 {
