@@ -1,6 +1,6 @@
 #include "Commands.h"
 
-#include "Completion.h"
+#include "CompletionScripts.h"
 #include "ConfigurationFiles.h"
 #include "ConfigurationFormat.h"
 #include "SettingValues.h"

@@ -2,16 +2,5 @@
 
 #include "CommandLine.h"
 
-#include <string>
-#include <string_view>
-#include <vector>
-
-// parvenix-cli completion SHELL: the completion script for bash, zsh, fish or PowerShell, made from the
-// commands' own description so that it offers exactly what the parser takes: commands, options, option
-// values (also after --option=), folders, and JSON files for --from.
-
+// parvenix-cli completion SHELL: prints the completion script for that shell.
 [[nodiscard]] int RunCompletion(const TCommandLine& line);
-
-// The shells there is a script for, and the script for one of them ("" for another).
-[[nodiscard]] const std::vector<std::string>& CompletionShells();
-[[nodiscard]] std::string CompletionScript(std::string_view shell, const std::vector<TCommandSpec>& commands);

@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "Completion.h"
+#include "CompletionScripts.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
