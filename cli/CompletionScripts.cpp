@@ -421,4 +421,3 @@ std::string CompletionScript(std::string_view shell, const std::vector<TCommandS
         return PowerShell(commands);
     return {};
 }
-

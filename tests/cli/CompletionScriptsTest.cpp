@@ -1,5 +1,6 @@
-#include "Commands.h"
 #include "CompletionScripts.h"
+
+#include "Commands.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
