@@ -18,15 +18,6 @@ namespace {
 // usual Linux desktops, and shortens the title to the rest.
 constexpr int TitleBarAllowance = 160;
 
-QString Name(const QWidget* control)
-{
-    QStringList names;
-    for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                : w->objectName());
-    return names.join(QLatin1Char('/'));
-}
-
 QString Size(QSize size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -34,7 +25,7 @@ QString Size(QSize size)
 
 QString Misfit(const QWidget* control, const QString& text, const QString& what)
 {
-    return QStringLiteral("%1 \"%2\" %3").arg(Name(control), text, what);
+    return QStringLiteral("%1 \"%2\" %3").arg(ControlName(control), text, what);
 }
 
 // Where a one-line label's text goes, in the label's own coordinates: as wide as the text advances, and
@@ -114,7 +105,7 @@ void OneLineLabel(const QLabel* label, bool hiddenToo, QStringList& misfits)
     const QWidget* const parent = label->parentWidget();
     const QRectF placed = footprint.translated(label->pos());
     if (!Within(placed, parent->rect()))
-        misfits << Misfit(label, text, QStringLiteral("runs out of %1").arg(Name(parent)));
+        misfits << Misfit(label, text, QStringLiteral("runs out of %1").arg(ControlName(parent)));
     for (const QWidget* const other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other == label || other->isWindow() || !(hiddenToo || other->isVisible()))
             continue;
@@ -126,7 +117,7 @@ void OneLineLabel(const QLabel* label, bool hiddenToo, QStringList& misfits)
                                  ? Footprint(otherLabel).translated(other->pos())
                                  : Drawn(other);
         if (Touch(taken, placed))
-            misfits << Misfit(label, text, QStringLiteral("runs into %1").arg(Name(other)));
+            misfits << Misfit(label, text, QStringLiteral("runs into %1").arg(ControlName(other)));
     }
 }
 
@@ -220,6 +211,15 @@ void GroupTitle(const QGroupBox* box, QStringList& misfits)
 }
 
 } // namespace
+
+QString ControlName(const QWidget* control)
+{
+    QStringList names;
+    for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                : w->objectName());
+    return names.join(QLatin1Char('/'));
+}
 
 QStringList Misfits(QWidget* window, bool hiddenToo)
 {

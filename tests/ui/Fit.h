@@ -11,6 +11,10 @@ class QWidget;
 // out of the window, is a misfit. Each misfit names the control, its text and what is wrong, for a
 // translator to shorten.
 
+// A control as failures name it: the object names from its window down to it ("Form3/Label7"), a class name
+// where a control has none.
+[[nodiscard]] QString ControlName(const QWidget* control);
+
 // The misfits of `window`'s texts. `hiddenToo` also measures the controls hidden now, which the user
 // brings up with a choice of theirs (the speed, "BR change"); Qt's own dialogs hide what they never show.
 [[nodiscard]] QStringList Misfits(QWidget* window, bool hiddenToo);

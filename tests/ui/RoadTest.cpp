@@ -4,6 +4,7 @@
 // places, and leaves the same bytes on the card; in English, and a language without a translation, it is
 // English to the pixel.
 #include "Card.h"
+#include "Fit.h"
 #include "FolderDialog.h"
 #include "MessageBox.h"
 #include "Translations.h"
@@ -56,20 +57,11 @@ struct TRoad
     QByteArray mode, driverType;
 };
 
-QString Where(const QWidget* control)
-{
-    QStringList names;
-    for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                : w->objectName());
-    return names.join(QLatin1Char('/'));
-}
-
 // The texts a person sees in a window now: its title, its labels, buttons and group titles, the headings
 // of its lists, and the choice a list box shows; not the names of files and folders shown in them.
 void Read(QWidget* window, TRoad& road)
 {
-    road.texts.emplace_back(Where(window), window->windowTitle());
+    road.texts.emplace_back(ControlName(window), window->windowTitle());
     for (QWidget* const control : window->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(window))
             continue;
@@ -90,23 +82,23 @@ void Read(QWidget* window, TRoad& road)
             for (int section = 0; header->model() && section < header->count(); ++section)
                 if (!header->isSectionHidden(section))
                     road.texts.emplace_back(
-                        Where(control),
+                        ControlName(control),
                         header->model()->headerData(section, header->orientation()).toString());
         if (!text.isEmpty())
-            road.texts.emplace_back(Where(control), text);
+            road.texts.emplace_back(ControlName(control), text);
     }
 }
 
 void Place(QWidget* window, TRoad& road)
 {
-    road.controls[Where(window)] = window->geometry();
+    road.controls[ControlName(window)] = window->geometry();
     for (QWidget* const control : window->findChildren<QWidget*>())
         if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"))) {
             QRect place = control->geometry();
             // Labels are sized to their texts; where they are is the windows'.
             if (qobject_cast<QLabel*>(control) && !qobject_cast<QLabel*>(control)->pixmap())
                 place.setSize(QSize());
-            road.controls[Where(control)] = place;
+            road.controls[ControlName(control)] = place;
         }
 }
 
